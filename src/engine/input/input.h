@@ -1,0 +1,44 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "engine/core/math.h"
+
+namespace vorqa::engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+/// The one finger. Its position is in logical pixels from the bottom left of the screen.
+struct Touch {
+  TouchPhase phase = TouchPhase::Began;
+  Vec2 position{};
+};
+
+enum class Key { Back, Z };
+
+/// The finger, keys and wheel as this frame sees them; a service. A finger goes down and comes up
+/// in different frames however quick the tap was.
+class Input {
+ public:
+  /// Empty while no finger is down.
+  const std::optional<Touch>& touch() const;
+  /// The finger's last position, or the mouse's while it hovers.
+  Vec2 PointerPosition() const;
+  /// Whether the key went down in this frame.
+  bool WasPressed(Key key) const;
+  /// Notches turned in this frame; away from the player is positive.
+  float Wheel() const;
+
+  // What the host reports; it takes effect in the following frames.
+  void PointerDown(Vec2 position);
+  void PointerMove(Vec2 position);
+  void PointerUp(Vec2 position);
+  void PointerCancel();
+  void PressKey(Key key);
+  void TurnWheel(float notches);
+
+  void BeginFrame();
+};
+
+}  // namespace vorqa::engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/ref.h"
+
+namespace vorqa::engine {
+
+/// A part of a node, which owns it. Templates make components by their registered name
+/// (see template/fields.h).
+class Component : public Object {
+ public:
+  /// Lets the walks that visit every node on every frame tell the engine's components apart
+  /// cheaply.
+  enum class Role { Other, Graphic, SortingGroup, Canvas, CanvasGroup, Clip };
+
+  Node* node() const { return node_; }
+  Role role() const { return role_; }
+
+  bool IsEnabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  /// Enabled, on a node that is active in the scene, and not destroyed.
+  bool IsRunning() const { return running_; }
+
+  /// Removes this component alone; `node()->Destroy()` removes the whole node.
+  void DestroyComponent();
+
+  /// Names the fields that templates set, clips animate and copies take over, and the actions that
+  /// templates bind signals to. An override calls its base class's first.
+  virtual void Describe(Fields&) {}
+
+ protected:
+  explicit Component(Role role = Role::Other) : role_(role) {}
+
+  /// Once, when the node is first active in the scene; a template's fields are set by then.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  /// Once, if Awake ran. Handles to it and to the nodes being destroyed with it still work.
+  virtual void OnDestroy() {}
+
+ private:
+  friend class Node;
+  friend class Behaviour;
+
+  virtual void Attached() {}
+  virtual void Detached() {}
+
+  /// Sends Awake, OnEnable or OnDisable when they are due.
+  void Refresh();
+  void NotifyDestroy();
+  void FinishDestroy();
+
+  Node* node_ = nullptr;
+  Role role_;
+  bool enabled_ = true;
+  bool awake_ = false;
+  bool running_ = false;
+  bool dying_ = false;
+};
+
+}  // namespace vorqa::engine

@@ -1,0 +1,82 @@
+#include "support/engine_test.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+namespace vorqa::test {
+
+using namespace std::chrono_literals;
+
+TempDir::TempDir() {
+  std::string pattern = std::filesystem::temp_directory_path() / "spider-test-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+LogCapture::LogCapture()
+    : previous_(SetLogSink([this](Severity severity, std::string_view line) {
+        lines_.emplace_back(line);
+        if (severity != Severity::Info) problems_.emplace_back(line);
+      })) {}
+
+LogCapture::~LogCapture() {
+  SetLogSink(previous_);
+  if (!::testing::Test::HasFailure()) return;
+  for (const std::string& line : problems_) fmt::print(stderr, "log: {}\n", line);
+}
+
+bool LogCapture::Contains(std::string_view text) const {
+  return std::ranges::any_of(lines_, [&](auto& line) { return line.find(text) != line.npos; });
+}
+
+std::filesystem::path TestData(std::string_view path) {
+  return std::filesystem::path(SPIDER_TEST_DATA) / path;
+}
+
+EngineTest::EngineTest() {
+  options.dataDir = temp.path() / "data";
+  options.seed = 1;
+  options.now = std::chrono::local_days(2024y / 3 / 15) + 12h;
+  options.language = "en";
+  Restart();
+}
+
+EngineTest::~EngineTest() {
+  Stop();
+  EXPECT_EQ(failures_, expectedFailures) << "exceptions that escaped from callbacks";
+}
+
+void EngineTest::Restart() {
+  Stop();
+  runtime = std::make_unique<Runtime>(options);
+}
+
+void EngineTest::Stop() {
+  if (runtime) failures_ += runtime->FailureCount();
+  runtime.reset();
+}
+
+void EngineTest::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) runtime->Frame(kFrame);
+}
+
+void EngineTest::RunSeconds(double seconds) { RunFrames(std::lround(seconds / kFrame)); }
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    RunFrames();
+    std::this_thread::sleep_for(500us);
+  }
+  return true;
+}
+
+}  // namespace vorqa::test

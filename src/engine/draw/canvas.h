@@ -18,6 +18,8 @@ class Canvas final : public Component {
 
   /// Screen pixels to a design pixel.
   float ScaleFactor() const;
+  /// Sizes the node and places the camera. Enabling does it; call it after changing a field later.
+  void Fit();
 
   void Describe(Fields& fields) override;
 

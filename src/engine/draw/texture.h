@@ -5,21 +5,42 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/math.h"
+#include "engine/draw/bitmap.h"
 
 namespace vorqa::engine {
 
-/// A picture. It is decoded when it is first drawn.
+struct Placement;
+
+/// A picture. It is decoded when it is first drawn, and holds its video memory until it is freed.
 class Texture : public Asset {
  public:
   /// From the bytes of a PNG or JPEG file with `density` of its pixels to a nominal pixel.
   Texture(std::string path, std::string encoded, float density = 1);
+  /// From pixels made by the program, such as a glyph's.
+  Texture(std::string path, Bitmap pixels, float density = 1);
   ~Texture() override;
 
   /// For bytes from outside: decodes them now, and gives null when they are no picture.
   static std::shared_ptr<Texture> Decode(std::string path, std::string encoded);
 
   /// The nominal size in pixels.
-  Vec2 Size() const;
+  Vec2 Size() const { return Vec2(pixelSize_) / density_; }
+  IVec2 PixelSize() const { return pixelSize_; }
+  /// Decodes afresh on every call. A damaged picture is logged and reads as transparent.
+  virtual Bitmap ReadPixels() const;
+  std::string EncodePng() const { return ReadPixels().EncodePng(); }
+
+ protected:
+  Texture(std::string path, IVec2 pixelSize);
+
+ private:
+  friend class Atlas;
+
+  std::string encoded_;
+  Bitmap pixels_;
+  IVec2 pixelSize_{};
+  float density_ = 1;
+  mutable std::unique_ptr<Placement> placement_;
 };
 
 /// A sprite is a whole picture with its pivot in the middle, so the two are one type.

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -22,13 +23,13 @@ enum class Key { Back, Z };
 class Input {
  public:
   /// Empty while no finger is down.
-  const std::optional<Touch>& touch() const;
+  const std::optional<Touch>& touch() const { return touch_; }
   /// The finger's last position, or the mouse's while it hovers.
-  Vec2 PointerPosition() const;
+  Vec2 PointerPosition() const { return pointer_; }
   /// Whether the key went down in this frame.
   bool WasPressed(Key key) const;
   /// Notches turned in this frame; away from the player is positive.
-  float Wheel() const;
+  float Wheel() const { return wheel_; }
 
   // What the host reports; it takes effect in the following frames.
   void PointerDown(Vec2 position);
@@ -39,6 +40,16 @@ class Input {
   void TurnWheel(float notches);
 
   void BeginFrame();
+
+ private:
+  void AdvanceTouch();
+
+  std::deque<Touch> reported_;  // one is taken each frame
+  std::optional<Touch> touch_;
+  bool reportedDown_ = false;
+  Vec2 pointer_{}, reportedPointer_{};
+  std::vector<Key> keys_, reportedKeys_;
+  float wheel_ = 0, reportedWheel_ = 0;
 };
 
 }  // namespace vorqa::engine

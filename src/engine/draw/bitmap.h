@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace vorqa::engine {
+
+/// Red, green, blue and alpha, with the colour premultiplied by the alpha.
+using Pixel = glm::u8vec4;
+
+/// Pixels in main memory, row by row from the top.
+class Bitmap {
+ public:
+  Bitmap() = default;
+  explicit Bitmap(IVec2 size, Pixel fill = {})
+      : size_(size), pixels_(static_cast<std::size_t>(size.x) * size.y, fill) {}
+
+  /// White with these 8-bit alphas, as for a glyph. `pitch` is the bytes from one row to the next.
+  static Bitmap FromCoverage(IVec2 size, const std::uint8_t* coverage, int pitch);
+  /// From a PNG or JPEG file; empty when it is damaged, too large or something else.
+  static std::optional<Bitmap> Decode(std::string_view encoded);
+  /// The size that Decode would give, from the file's header alone.
+  static std::optional<IVec2> DecodeSize(std::string_view encoded);
+
+  std::string EncodePng() const;
+  /// Half the size, each pixel the mean of four.
+  Bitmap Halved() const;
+  /// This picture at `offset` in a larger one, with its edge pixels repeated outwards.
+  Bitmap Extended(IVec2 size, IVec2 offset) const;
+  /// The pixels without premultiplication, as files and the desktop want them.
+  std::vector<Pixel> Straight() const;
+  bool IsOpaque() const;
+
+  IVec2 size() const { return size_; }
+  Pixel* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * size_.x; }
+  const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * size_.x; }
+  Pixel At(int x, int y) const { return Row(y)[x]; }
+
+  bool operator==(const Bitmap&) const = default;
+
+ private:
+  IVec2 size_{};
+  std::vector<Pixel> pixels_;
+};
+
+}  // namespace vorqa::engine

@@ -1,0 +1,38 @@
+#include "engine/draw/texture.h"
+
+#include "engine/core/log.h"
+#include "engine/draw/list/atlas.h"
+
+namespace vorqa::engine {
+
+// A file without a readable header is one transparent pixel, so that sizes can be divided by.
+Texture::Texture(std::string path, std::string encoded, float density)
+    : Asset(std::move(path)),
+      encoded_(std::move(encoded)),
+      pixelSize_(Bitmap::DecodeSize(encoded_).value_or(IVec2(1))),
+      density_(density) {}
+
+Texture::Texture(std::string path, Bitmap pixels, float density)
+    : Asset(std::move(path)), pixels_(std::move(pixels)), density_(density) {
+  if (pixels_.size().x == 0 || pixels_.size().y == 0) pixels_ = Bitmap(IVec2(1));
+  pixelSize_ = pixels_.size();
+}
+
+Texture::Texture(std::string path, IVec2 pixelSize)
+    : Asset(std::move(path)), pixelSize_(pixelSize) {}
+
+Texture::~Texture() = default;
+
+std::shared_ptr<Texture> Texture::Decode(std::string path, std::string encoded) {
+  if (!Bitmap::Decode(encoded)) return nullptr;
+  return std::make_shared<Texture>(std::move(path), std::move(encoded));
+}
+
+Bitmap Texture::ReadPixels() const {
+  if (pixels_.size() == pixelSize_) return pixels_;
+  if (std::optional<Bitmap> decoded = Bitmap::Decode(encoded_)) return std::move(*decoded);
+  LogError("The picture {} is damaged", path());
+  return Bitmap(pixelSize_);
+}
+
+}  // namespace vorqa::engine

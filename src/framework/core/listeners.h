@@ -43,7 +43,8 @@ template <auto Method>
 using ArgumentOf = std::remove_pointer_t<decltype(detail_listeners::Signature(Method).second)>;
 
 /// The listeners of one event type or property, called in the order they were added. Changing the
-/// list does not change a call in progress, but a listener whose owner is destroyed is never called.
+/// list does not change a call in progress, but a listener whose owner is destroyed is never
+/// called.
 class Listeners {
  public:
   Listeners();

@@ -5,8 +5,8 @@
 
 #include "framework/core/architecture.h"
 
-// A class may do with the architecture what the capabilities it derives from allow. The roles at the
-// end of this file are the usual sets of them.
+// A class may do with the architecture what the capabilities it derives from allow. The roles at
+// the end of this file are the usual sets of them.
 namespace vorqa::framework {
 
 /// Reads models.

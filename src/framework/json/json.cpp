@@ -112,8 +112,8 @@ std::int64_t JsonReader::AsInteger() const {
 
 double JsonReader::AsDouble() const {
   Expect(json_->is_number() || json_->is_string(), "a number");
-  const double number = json_->is_string() ? ParseNumber<double>(json_->get<std::string>())
-                                           : json_->get<double>();
+  const double number =
+      json_->is_string() ? ParseNumber<double>(json_->get<std::string>()) : json_->get<double>();
   Expect(std::isfinite(number), "a finite number");
   return number;
 }

@@ -14,7 +14,7 @@
 ///     };
 ///
 /// json_utils.h reads and writes it.
-#define JSON_RECORD(...)                                      \
-  auto JsonMembers() { return std::tie(__VA_ARGS__); }        \
+#define JSON_RECORD(...)                                     \
+  auto JsonMembers() { return std::tie(__VA_ARGS__); }       \
   auto JsonMembers() const { return std::tie(__VA_ARGS__); } \
   static constexpr std::string_view kJsonNames = #__VA_ARGS__

@@ -24,7 +24,8 @@ std::string ToJson(const T& value, Formatting formatting = Formatting::None) {
   return WriteDocument([&](JsonWriter writer) { writer.Write(value); }, formatting);
 }
 
-/// Throws JsonError when the text is malformed, of another shape, or null (unless T is an optional).
+/// Throws JsonError when the text is malformed, of another shape, or null (unless T is an
+/// optional).
 template <class T>
 T FormJson(std::string_view json) {
   T value{};

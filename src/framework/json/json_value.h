@@ -21,7 +21,8 @@
 //   vector, deque          an array
 //   map, OrderedMap        an object keyed by the key's text (an enumeration's name)
 //   JSON_RECORD            an object
-//   anything else          through `WriteJson(JsonWriter, const T&)` and `ReadJson(JsonReader, T&)`,
+//   anything else          through `WriteJson(JsonWriter, const T&)` and `ReadJson(JsonReader,
+//   T&)`,
 //                          declared beside the type
 namespace vorqa::framework {
 
@@ -34,11 +35,17 @@ class JsonError : public std::runtime_error {
 namespace detail_json {
 
 template <class T>
-concept Record = requires { T::kJsonNames; };
+concept Record = requires {
+  T::kJsonNames;
+};
 template <class T>
-concept Map = requires { typename T::mapped_type; };
+concept Map = requires {
+  typename T::mapped_type;
+};
 template <class T>
-concept List = requires(T list) { list.emplace_back(); };
+concept List = requires(T list) {
+  list.emplace_back();
+};
 template <class T>
 concept Optional = std::is_same_v<T, std::optional<typename T::value_type>>;
 

@@ -30,7 +30,8 @@ constexpr std::string_view LastName(std::string_view signature) {
 template <class Enum>
 inline constexpr auto kNames = []<int... Index>(std::integer_sequence<int, Index...>) {
   return std::array{LastName(Signature<static_cast<Enum>(kLowest + Index)>())...};
-}(std::make_integer_sequence<int, kCount>());
+}
+(std::make_integer_sequence<int, kCount>());
 
 }  // namespace detail_enum
 

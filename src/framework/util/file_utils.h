@@ -19,8 +19,5 @@ std::optional<std::string> SafeReadAllText(const std::filesystem::path& inFile);
 bool SafeDeleteDir(const std::filesystem::path& folderPath);
 
 bool FileExists(const std::filesystem::path& file);
-/// Whether a name from outside stays within the folder it is joined to: it is not empty and holds
-/// no separator and no "..".
-bool IsPlainFileName(std::string_view name);
 
 }  // namespace vorqa::framework::FileUtils

@@ -1,0 +1,163 @@
+#include "engine/assets/archive.h"
+
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <zip.h>
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+namespace vorqa::engine {
+namespace {
+
+constexpr std::string_view kSignature = "SPAB";
+constexpr std::size_t kKeySize = 16;
+constexpr std::size_t kNonceSize = 12;
+constexpr std::size_t kTagSize = 16;
+constexpr std::size_t kHeaderSize = kSignature.size() + kNonceSize;
+constexpr zip_uint16_t kFirstDosDate = 0x21;  // 1980-01-01
+
+using Cipher = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
+
+void Require(bool condition, const char* reason) {
+  if (!condition) throw std::runtime_error(reason);
+}
+
+unsigned char* Bytes(char* text) { return reinterpret_cast<unsigned char*>(text); }
+
+/// Runs the cipher in place over the text of a whole sealed file, whose nonce is set.
+Cipher Transform(std::string& file, std::string_view key, bool encrypt) {
+  Require(key.size() == kKeySize, "the bundle key is not set, or is not 16 characters long");
+  Cipher cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  unsigned char* text = Bytes(file.data() + kHeaderSize);
+  int size = file.size() - kHeaderSize - kTagSize;
+  Require(cipher &&
+              EVP_CipherInit_ex(cipher.get(), EVP_aes_128_gcm(), nullptr,
+                                reinterpret_cast<const unsigned char*>(key.data()),
+                                Bytes(file.data() + kSignature.size()), encrypt) &&
+              EVP_CipherUpdate(cipher.get(), text, &size, text, size),
+          "the cipher failed");
+  return cipher;
+}
+
+bool Finish(const Cipher& cipher) {
+  unsigned char rest[EVP_MAX_BLOCK_LENGTH];
+  int size = 0;
+  return EVP_CipherFinal_ex(cipher.get(), rest, &size) > 0;
+}
+
+/// Pictures and sounds are compressed already, and fonts would be slow to inflate at start-up.
+bool IsWorthCompressing(std::string_view path) {
+  return path.ends_with(".json") || path.ends_with(".prefab");
+}
+
+void AddFile(zip_t* archive, const ArchiveFile& file) {
+  Source source(zip_source_buffer(archive, file.bytes.data(), file.bytes.size(), 0),
+                zip_source_free);
+  const zip_int64_t index = zip_file_add(archive, file.path.c_str(), source.get(), 0);
+  Require(index >= 0, "a file cannot be added to the archive");
+  source.release();
+  const zip_int32_t method = IsWorthCompressing(file.path) ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
+  Require(file.note.size() <= ZIP_UINT16_MAX &&
+              zip_set_file_compression(archive, index, method, /*level=*/3) == 0 &&
+              zip_file_set_dostime(archive, index, 0, kFirstDosDate, 0) == 0 &&
+              zip_file_set_comment(archive, index, file.note.data(), file.note.size(), 0) == 0,
+          "a file cannot be described in the archive");
+}
+
+std::string ReadWhole(zip_source_t* source) {
+  zip_stat_t stat;
+  Require(zip_source_stat(source, &stat) == 0 && zip_source_open(source) == 0,
+          "the archive cannot be read back");
+  std::string bytes(stat.size, '\0');
+  const zip_int64_t read = zip_source_read(source, bytes.data(), bytes.size());
+  zip_source_close(source);
+  Require(read == std::ssize(bytes), "the archive cannot be read back");
+  return bytes;
+}
+
+}  // namespace
+
+std::string WriteArchive(std::span<const ArchiveFile* const> files) {
+  // libzip writes nothing for an archive without files: this is the bare end record.
+  if (files.empty()) return "PK\5\6" + std::string(18, '\0');
+
+  const Source buffer(zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
+  std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
+      zip_open_from_source(buffer.get(), ZIP_TRUNCATE, nullptr), zip_discard);
+  Require(archive != nullptr, "the archive cannot be made");
+  zip_source_keep(buffer.get());
+  for (const ArchiveFile* file : files) AddFile(archive.get(), *file);
+  Require(zip_close(archive.get()) == 0, "the archive cannot be written");
+  archive.release();
+  return ReadWhole(buffer.get());
+}
+
+ArchiveReader::ArchiveReader(const std::filesystem::path& file)
+    : zip_(zip_open(file.c_str(), ZIP_RDONLY, nullptr)) {
+  Require(zip_, "it is no zip archive");
+}
+
+ArchiveReader::ArchiveReader(std::string_view bytes) {
+  Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free);
+  zip_ = zip_open_from_source(source.get(), ZIP_RDONLY, nullptr);
+  Require(zip_, "it holds no zip archive");
+  source.release();
+}
+
+ArchiveReader::~ArchiveReader() { zip_discard(zip_); }
+
+std::vector<ArchiveReader::Entry> ArchiveReader::Entries() const {
+  std::vector<Entry> entries;
+  for (zip_int64_t index = 0, count = zip_get_num_entries(zip_, 0); index < count; ++index) {
+    zip_stat_t stat;
+    Require(zip_stat_index(zip_, index, 0, &stat) == 0, "its directory is damaged");
+    const char* note = zip_file_get_comment(zip_, index, nullptr, ZIP_FL_ENC_RAW);
+    entries.push_back({stat.name, note ? note : "", stat.index, stat.size, stat.crc});
+  }
+  return entries;
+}
+
+std::string ArchiveReader::Read(const Entry& entry) const {
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
+      zip_fopen_index(zip_, entry.index, 0), zip_fclose);
+  std::string bytes(entry.size, '\0');
+  char beyond;
+  // The checksum is verified by the read that meets the end.
+  if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
+      zip_fread(file.get(), &beyond, 1) != 0) {
+    throw std::runtime_error(entry.path + " is damaged");
+  }
+  return bytes;
+}
+
+std::string Seal(std::string_view plain, std::string_view key) {
+  // The nonce is a keyed digest of the text: builds repeat, and two texts never share one.
+  char digest[EVP_MAX_MD_SIZE];
+  Require(HMAC(EVP_sha256(), key.data(), key.size(),
+               reinterpret_cast<const unsigned char*>(plain.data()), plain.size(), Bytes(digest),
+               nullptr),
+          "the digest failed");
+  std::string file(kSignature);
+  file.append(digest, kNonceSize).append(plain).append(kTagSize, '\0');
+  const Cipher cipher = Transform(file, key, /*encrypt=*/true);
+  Require(Finish(cipher) && EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_GET_TAG, kTagSize,
+                                                &file[file.size() - kTagSize]),
+          "the cipher failed");
+  return file;
+}
+
+std::string_view Unseal(std::string& sealed, std::string_view key) {
+  Require(sealed.size() >= kHeaderSize + kTagSize && sealed.starts_with(kSignature),
+          "it is no bundle");
+  const Cipher cipher = Transform(sealed, key, /*encrypt=*/false);
+  Require(EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_SET_TAG, kTagSize,
+                              &sealed[sealed.size() - kTagSize]) &&
+              Finish(cipher),
+          "it is cut, altered or sealed with another key");
+  return std::string_view(sealed).substr(kHeaderSize, sealed.size() - kHeaderSize - kTagSize);
+}
+
+}  // namespace vorqa::engine

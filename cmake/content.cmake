@@ -22,7 +22,7 @@ target_link_libraries(packer PUBLIC fmt::fmt nlohmann_json::nlohmann_json Thread
                              PRIVATE PkgConfig::PLATFORM)
 
 # It takes only the file formats from the engine, so content does not wait for the rest.
-add_executable(pack tools/pack/main.cpp src/engine/assets/archive.cpp src/engine/assets/digest.cpp)
+add_executable(pack tools/pack/main.cpp src/engine/assets/archive.cpp src/engine/net/md5.cpp)
 target_link_libraries(pack PRIVATE packer PkgConfig::PLATFORM)
 target_link_options(pack PRIVATE LINKER:--as-needed)
 

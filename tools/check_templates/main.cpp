@@ -1,4 +1,5 @@
-// Builds every packed template once with the game's components, so that a wrong one fails the build.
+// Builds every packed template once with the game's components, so that a wrong one fails the
+// build.
 
 #include <fmt/format.h>
 

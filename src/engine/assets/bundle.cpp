@@ -9,10 +9,12 @@
 #include "engine/assets/archive.h"
 #include "engine/assets/content_layout.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/draw/texture.h"
 #include "engine/runtime/runtime.h"
 #include "engine/template/template.h"
+#include "engine/ui/text/font.h"
 #include "generated/bundle_key.h"
 
 namespace vorqa::engine {
@@ -30,6 +32,8 @@ std::shared_ptr<Asset> MakeAsset(const ArchiveReader::Entry& entry, std::string 
   if (path.ends_with(".png")) {
     return std::make_shared<Texture>(path, std::move(bytes), DensityIn(entry.note));
   }
+  if (path.ends_with(".mp3")) return std::make_shared<AudioClip>(path, std::move(bytes));
+  if (path.ends_with(".ttf")) return std::make_shared<Font>(path, std::move(bytes));
   return std::make_shared<TextAsset>(path, std::move(bytes));
 }
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "engine/assets/content_layout.h"
-#include "engine/assets/digest.h"
+#include "engine/net/md5.h"
 #include "pack/lib/products.h"
 
 namespace vorqa::pack {

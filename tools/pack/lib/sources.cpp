@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/digest.h"
+#include "engine/net/md5.h"
 
 namespace vorqa::pack {
 

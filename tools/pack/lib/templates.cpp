@@ -44,7 +44,9 @@ Json* FindNamed(Json& root, std::string_view path) {
 }
 
 Json* FindSlot(Json& root) {
-  const auto isSlot = [](const Json& node) { return node.contains("slot") && node["slot"] == true; };
+  const auto isSlot = [](const Json& node) {
+    return node.contains("slot") && node["slot"] == true;
+  };
   return isSlot(root) ? &root : FindBelow(root, isSlot);
 }
 

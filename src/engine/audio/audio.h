@@ -21,7 +21,7 @@ struct Voice {
   std::shared_ptr<const AudioClip> clip;
   float volume;  ///< From 0 to 1.
   bool loop;
-  double endTime;  ///< The clock's real time at which it has been played once.
+  double endTime;  ///< The game time at which it has been played once.
 };
 
 /// Plays clips. Off screen and without a sound device it keeps the same voices, in silence.

@@ -24,7 +24,8 @@ inline constexpr Quat kNoRotation{1, 0, 0, 0};
 Quat FromEuler(Vec3 degrees);
 /// The inverse of FromEuler, each angle in [0, 360).
 Vec3 ToEuler(Quat rotation);
-/// The shortest turn from one angle to another, in (-180, 180].
+/// The shortest turn from one angle to another, in [-180, 180]; a half turn goes the way of
+/// `to - from`.
 float DeltaAngle(float from, float to);
 
 /// A colour with straight (not premultiplied) alpha; white by default.

@@ -27,8 +27,8 @@ class Behaviour : public Component {
  private:
   friend class Scene;
 
-  void Attached() final;
-  void Detached() final;
+  void JoinFrame() final;
+  void LeaveFrame() final;
 
   bool started_ = false;
 };

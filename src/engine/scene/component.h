@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/ref.h"
 
 namespace vorqa::engine {
@@ -39,10 +43,10 @@ class Component : public Object {
 
  private:
   friend class Node;
-  friend class Behaviour;
+  friend class SignalBinder;
 
-  virtual void Attached() {}
-  virtual void Detached() {}
+  virtual void JoinFrame() {}
+  virtual void LeaveFrame() {}
 
   /// Sends Awake, OnEnable or OnDisable when they are due.
   void Refresh();
@@ -50,6 +54,7 @@ class Component : public Object {
   void FinishDestroy();
 
   Node* node_ = nullptr;
+  std::vector<std::pair<std::string, std::string>> bindings_;  // signal and action, for copies
   Role role_;
   bool enabled_ = true;
   bool awake_ = false;

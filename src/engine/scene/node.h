@@ -56,8 +56,8 @@ class Node final : public Object {
   bool IsWithin(const Node* ancestor) const;
   /// The child of that name, or the node at a path of names such as "row/icon".
   Node* Find(std::string_view path) const;
-  /// The shallowest node of that name anywhere below.
-  Node* FindBelow(std::string_view name) const;
+  /// The shallowest node of that name or path anywhere below.
+  Node* FindBelow(std::string_view path) const;
   /// The names from the root down to here, for messages.
   std::string Path() const;
 
@@ -162,7 +162,9 @@ class Node final : public Object {
   }
 
   std::vector<Node*>& Siblings() const;
-  void ListTree(std::vector<Node*>& nodes);
+  std::vector<Component*> ListComponents() const;
+  void NotifyDestroy();
+  void FinishDestroy();
   void RefreshActive();
   void MarkActive(std::vector<Component*>& affected);
   void Invalidate();

@@ -23,7 +23,7 @@ class [[nodiscard]] Routine {
  public:
   struct promise_type {
     detail::RoutineRun* run = nullptr;
-    std::coroutine_handle<> caller;
+    std::coroutine_handle<promise_type> caller;
     std::exception_ptr failure;
 
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }

@@ -27,6 +27,14 @@ class FieldValue {
 
   const Json& json() const { return *json_; }
   std::vector<FieldValue> Items() const;
+  std::vector<std::pair<std::string, FieldValue>> Members() const;
+
+  template <class T>
+  T As() const {
+    T value{};
+    Read(value);
+    return value;
+  }
 
   void Read(bool& out) const;
   void Read(int& out) const;

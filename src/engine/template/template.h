@@ -30,7 +30,7 @@ class Template final : public Asset {
   void Check() const;
 
  private:
-  Node* BuildInactive(Node* parent, bool& active) const;
+  const Json& Root() const;
 
   mutable std::string text_;
   mutable std::unique_ptr<Json> root_;

@@ -15,7 +15,7 @@ struct TweenState;
 /// A handle to a change over time, which plays by itself once made (see tweens.h).
 ///
 /// A tween reads its start value when its delay ends, and ends with its target. Of two on one
-/// property the younger wins. Callbacks may start or kill any tween. Once a tween has ended, or for
+/// property the younger wins: once it starts, the older one only keeps time for its callbacks. Callbacks may start or kill any tween. Once a tween has ended, or for
 /// a null target, the handle is inert.
 class Tween {
  public:
@@ -42,6 +42,9 @@ class Tween {
   Tween OnUpdate(Callback callback) const;
   /// After the last step of the last loop.
   Tween OnComplete(Callback callback) const;
+
+  /// Names what it changes (some axes of a property), so that it takes over from older tweens there.
+  Tween Drives(const void* property, unsigned axes = 1) const;
 
   bool IsActive() const;
   /// Jumps to a time after the delay, and plays on or pauses there.

@@ -1,0 +1,128 @@
+#include "engine/runtime/runtime.h"
+
+#include <atomic>
+#include <random>
+#include <stdexcept>
+
+#include "engine/animation/animator.h"
+#include "engine/core/guard.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
+
+namespace vorqa::engine {
+namespace {
+
+Runtime* current = nullptr;
+
+std::uint64_t FreshSeed() {
+  std::random_device device;
+  return std::uint64_t{device()} << 32 | device();
+}
+
+}  // namespace
+
+std::filesystem::path DefaultContentDir() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
+}
+
+Runtime::Runtime(RuntimeOptions options)
+    : options_(std::move(options)),
+      clock_(options_.now),
+      random_(options_.seed ? *options_.seed : FreshSeed()),
+      scene_(std::make_unique<Scene>()) {
+  if (current) throw std::logic_error("a Runtime exists already");
+  current = this;
+  try {
+    StartServices();
+  } catch (...) {
+    End();
+    throw;
+  }
+}
+
+Runtime::~Runtime() { End(); }
+
+// The services that can refuse to start, or must outlive the others.
+void Runtime::StartServices() {}
+
+void Runtime::Frame(double seconds) {
+  clock_.BeginFrame(seconds);
+
+  mailbox_.RunPosted();
+
+  scene_->StartNew();
+  if (clock_.FrameNumber() == 1) scene_->NotifyPause(false);
+  scene_->Update();
+  scene_->routines().ResumeDue();
+  AdvanceTweens(clock_.DeltaTime());
+  scene_->StartNew();  // what woke in this frame is not drawn unstarted
+  Animator::AdvanceAll(clock_.DeltaTime());
+  scene_->LateUpdate();
+  scene_->routines().ResumeAtEndOfFrame();
+
+  scene_->FreeDestroyed();
+}
+
+void Runtime::SetPaused(bool paused) {
+  if (std::exchange(paused_, paused) != paused) scene_->NotifyPause(paused);
+}
+
+void Runtime::Quit(std::string error) {
+  wantsToQuit_ = true;
+  if (quitError_.empty()) quitError_ = std::move(error);
+}
+
+void Runtime::End() {
+  ending_ = true;
+  mailbox_.Close();
+  scene_->NotifyQuit();
+  scene_->DestroyAll();
+  while (!serviceOrder_.empty()) {
+    const std::size_t slot = serviceOrder_.back();
+    serviceOrder_.pop_back();
+    std::exchange(services_[slot], nullptr).reset();
+    scene_->DestroyAll();  // whatever its destructor made
+  }
+  current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+  if (!current) throw std::logic_error("no Runtime exists");
+  return *current;
+}
+
+bool Runtime::Exists() { return current != nullptr; }
+
+Clock& GetClock() { return Runtime::Current().clock(); }
+Random& GetRandom() { return Runtime::Current().random(); }
+Scene& GetScene() { return Runtime::Current().scene(); }
+
+void ReportFailure(std::string_view where) {
+  if (current) ++current->failureCount_;
+  try {
+    throw;
+  } catch (const std::exception& failure) {
+    LogError("exception in {}: {}", where, failure.what());
+  } catch (...) {
+    LogError("exception in {}", where);
+  }
+}
+
+std::size_t detail::NewServiceSlot() {
+  static std::atomic<std::size_t> next = 0;
+  return next++;
+}
+
+void* detail::FindService(std::size_t slot) {
+  return current && slot < current->services_.size() ? current->services_[slot].get() : nullptr;
+}
+
+void detail::AddService(std::size_t slot, std::shared_ptr<void> service) {
+  Runtime& runtime = Runtime::Current();
+  if (slot >= runtime.services_.size()) runtime.services_.resize(slot + 1);
+  runtime.services_[slot] = std::move(service);
+  runtime.serviceOrder_.push_back(slot);
+}
+
+}  // namespace vorqa::engine

@@ -33,10 +33,13 @@ Property NodeProperty(Node* node, std::string_view name) {
   }
   if (name == "scale") {
     return {[=] { return Widen(node->LocalScale()); },
-            [=](Vec4 value) { node->SetLocalScale({value.x, value.y, node->LocalScale().z}); }};
+            [=](Vec4 value) {
+              node->SetLocalScale({value.x, value.y, node->LocalScale().z});
+            }};
   }
   if (name == "size") {
-    return {[=] { return Widen(node->SizeDelta()); }, [=](Vec4 value) { node->SetSizeDelta(value); }};
+    return {[=] { return Widen(node->SizeDelta()); },
+            [=](Vec4 value) { node->SetSizeDelta(value); }};
   }
   if (name == "active") {
     // On from a key that says true until the next one that says false.
@@ -59,7 +62,9 @@ Property FieldProperty(const Fields::Field& field) {
   if (*field.type == typeid(Color)) {
     auto* color = static_cast<Color*>(field.address);
     return {[=] { return Vec4(color->r, color->g, color->b, color->a); },
-            [=](Vec4 value) { *color = {value.r, value.g, value.b, value.a}; }};
+            [=](Vec4 value) {
+              *color = {value.r, value.g, value.b, value.a};
+            }};
   }
   if (*field.type == typeid(Vec2)) return VectorProperty<2>(field.address);
   if (*field.type == typeid(Vec3)) return VectorProperty<3>(field.address);
@@ -118,12 +123,14 @@ Clip ReadClip(const FieldValue& value) {
     } else if (key == "next") {
       member.Read(clip.next);
     } else if (key == "tracks") {
-      for (const auto& [name, keys] : member.Members()) clip.tracks.push_back(ReadTrack(name, keys));
+      for (const auto& [name, keys] : member.Members())
+        clip.tracks.push_back(ReadTrack(name, keys));
     } else {
       throw std::runtime_error("a clip has no member '" + key + "'");
     }
   }
-  for (const Track& track : clip.tracks) clip.length = std::max(clip.length, track.keys.back().time);
+  for (const Track& track : clip.tracks)
+    clip.length = std::max(clip.length, track.keys.back().time);
   return clip;
 }
 

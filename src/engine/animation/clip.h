@@ -41,7 +41,8 @@ using Clips = std::map<std::string, std::shared_ptr<const Clip>, std::less<>>;
 
 void ReadField(const FieldValue& value, Clips& clips);
 
-/// What writes a track's values into the tree below `root`. Throws when the track names nothing there.
+/// What writes a track's values into the tree below `root`. Throws when the track names nothing
+/// there.
 std::function<void(Vec4)> BindTrack(const Track& track, Node* root);
 
 }  // namespace vorqa::engine

@@ -4,6 +4,8 @@
 
 namespace vorqa::engine {
 
-void ThrowStaleRef() { throw std::logic_error("used a handle that is null or whose target is gone"); }
+void ThrowStaleRef() {
+  throw std::logic_error("used a handle that is null or whose target is gone");
+}
 
 }  // namespace vorqa::engine

@@ -20,7 +20,8 @@ std::ranges::minmax_result<float> Shadow(const Corners& corners, Vec2 axis) {
                               glm::dot(corners[2], axis), glm::dot(corners[3], axis)});
 }
 
-/// Whether an edge of `box` has all of `other` beyond it. A box without area separates from anything.
+/// Whether an edge of `box` has all of `other` beyond it. A box without area separates from
+/// anything.
 bool Separates(const Corners& box, const Corners& other) {
   return std::ranges::any_of(std::array{box[1] - box[0], box[2] - box[1]}, [&](Vec2 edge) {
     const Vec2 normal(-edge.y, edge.x);
@@ -56,7 +57,8 @@ std::vector<BoxCollider*> RaycastAll(const Ray& ray, float distance, const Layer
     const float along = (collider->node()->Position().z - ray.origin.z) / ray.direction.z;
     if (along < 0 || along > distance || !Sees(mask, *collider)) continue;
     const Vec2 point = ray.origin + ray.direction * along;
-    if (!Separates(collider->Corners(), {point, point, point, point})) hits.emplace(along, collider);
+    if (!Separates(collider->Corners(), {point, point, point, point}))
+      hits.emplace(along, collider);
   }
   std::vector<BoxCollider*> colliders;
   for (const auto& hit : hits) colliders.push_back(hit.second);

@@ -28,8 +28,8 @@ class BoxCollider final : public Component {
 /// The names of the layers (Node::layer) that a query sees; none means all.
 using LayerMask = std::vector<std::string>;
 
-/// The colliders that the ray meets within the distance, the nearest first; equally near ones come in
-/// the order they were enabled.
+/// The colliders that the ray meets within the distance, the nearest first; equally near ones come
+/// in the order they were enabled.
 std::vector<BoxCollider*> RaycastAll(const Ray& ray, float distance, const LayerMask& mask = {});
 
 /// The other colliders that overlap this one, which need not be running itself.

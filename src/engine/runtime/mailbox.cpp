@@ -1,4 +1,5 @@
 #include <mutex>
+#include <utility>
 
 #include "engine/core/guard.h"
 #include "engine/runtime/runtime.h"

@@ -38,7 +38,8 @@ void Node::Destroy() {
   GetScene().destroyed_.emplace_back(this);
 }
 
-// Callbacks may add, move and destroy nodes here, so the lists are copied and each child is checked.
+// Callbacks may add, move and destroy nodes here, so the lists are copied and each child is
+// checked.
 void Node::NotifyDestroy() {
   dying_ = true;
   for (Component* component : ListComponents()) component->NotifyDestroy();

@@ -85,7 +85,8 @@ void RoutineHandle::await_suspend(Routine::Frame waiter) const {
 void Seconds::await_suspend(Routine::Frame waiter) const {
   RoutineRun& run = *waiter.promise().run;
   const Clock& clock = GetClock();
-  const double from = std::max(run.dueTime.value_or(clock.Time()), clock.Time() - clock.DeltaTime());
+  const double from =
+      std::max(run.dueTime.value_or(clock.Time()), clock.Time() - clock.DeltaTime());
   run.WaitForFrame(from + seconds_);
 }
 

@@ -97,8 +97,8 @@ Node* FieldValue::FindNode(std::string_view path) const {
 std::shared_ptr<Asset> FieldValue::FindAsset() const {
   const auto path = As<std::string>();
   const auto pinned = source_->assets.find(path);
-  auto asset = pinned != source_->assets.end() && pinned->second ? pinned->second
-                                                                 : engine::FindAsset(path);
+  auto asset =
+      pinned != source_->assets.end() && pinned->second ? pinned->second : engine::FindAsset(path);
   if (!asset) Fail("no such asset");
   return asset;
 }

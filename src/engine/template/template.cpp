@@ -52,7 +52,8 @@ void ReadScale(Node& node, const FieldValue& value) {
   node.SetLocalScale(scale);
 }
 
-/// The members that describe a node, in the order they are applied: `stretch` overrules the placement.
+/// The members that describe a node, in the order they are applied: `stretch` overrules the
+/// placement.
 constexpr struct {
   const char* key;
   void (*read)(Node&, const FieldValue&);
@@ -115,8 +116,8 @@ class FieldReader final : public Fields {
   std::optional<FieldValue> taken_;
 };
 
-/// Makes one instance of a template under an inactive node, where nothing wakes. What is still there
-/// when the builder ends is destroyed.
+/// Makes one instance of a template under an inactive node, where nothing wakes. What is still
+/// there when the builder ends is destroyed.
 class Builder {
  public:
   Builder(const std::string& path, const Template::Assets& assets) : path_(path), assets_(assets) {
@@ -154,7 +155,8 @@ class Builder {
       components_.emplace_back(node->Adopt(std::move(component)), &member.value());
     }
     if (const auto children = json.find("children"); children != json.end()) {
-      for (const FieldValue& child : FieldValue(*children, source).Items()) AddNode(child.json(), node);
+      for (const FieldValue& child : FieldValue(*children, source).Items())
+        AddNode(child.json(), node);
     }
   }
 

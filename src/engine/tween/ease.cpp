@@ -19,7 +19,8 @@ float Bounce(float t) {
   constexpr float kArcs[][2] = {{0, 1}, {1.5f, 0.25f}, {2.25f, 0.0625f}, {2.625f, 0.015625f}};
   const float x = (1 - t) * 2.75f;
   float height = 0;
-  for (const auto& [middle, top] : kArcs) height = std::max(height, top - (x - middle) * (x - middle));
+  for (const auto& [middle, top] : kArcs)
+    height = std::max(height, top - (x - middle) * (x - middle));
   return height;
 }
 
@@ -38,7 +39,8 @@ constexpr Curve kCurves[] = {
     {"Expo", [](float t) { return std::exp2(10 * (t - 1)); }},
     {"Circ", [](float t) { return 1 - std::sqrt(1 - t * t); }},
     {"Back", Back},
-    {"Elastic", [](float t) { return std::exp2(10 * (t - 1)) * std::cos((1 - t) * 2 * kPi / 0.3f); }},
+    {"Elastic",
+     [](float t) { return std::exp2(10 * (t - 1)) * std::cos((1 - t) * 2 * kPi / 0.3f); }},
     {"Bounce", Bounce},
 };
 

@@ -108,7 +108,8 @@ void Seek(State& tween, double time) {
     if (tween.begin) tween.step = tween.begin();
   }
 
-  const bool complete = tween.loops != Tween::kForever && time >= tween.TotalTime() - kTimeTolerance;
+  const bool complete =
+      tween.loops != Tween::kForever && time >= tween.TotalTime() - kTimeTolerance;
   const bool timed = tween.duration > 0;
   const std::int64_t loop = complete ? tween.loops - 1 : timed ? time / tween.duration : 0;
   const double inLoop = complete ? tween.duration : time - loop * tween.duration;

@@ -15,8 +15,9 @@ struct TweenState;
 /// A handle to a change over time, which plays by itself once made (see tweens.h).
 ///
 /// A tween reads its start value when its delay ends, and ends with its target. Of two on one
-/// property the younger wins: once it starts, the older one only keeps time for its callbacks. Callbacks may start or kill any tween. Once a tween has ended, or for
-/// a null target, the handle is inert.
+/// property the younger wins: once it starts, the older one only keeps time for its callbacks.
+/// Callbacks may start or kill any tween. Once a tween has ended, or for a null target, the handle
+/// is inert.
 class Tween {
  public:
   using Callback = std::function<void()>;
@@ -43,7 +44,8 @@ class Tween {
   /// After the last step of the last loop.
   Tween OnComplete(Callback callback) const;
 
-  /// Names what it changes (some axes of a property), so that it takes over from older tweens there.
+  /// Names what it changes (some axes of a property), so that it takes over from older tweens
+  /// there.
   Tween Drives(const void* property, unsigned axes = 1) const;
 
   bool IsActive() const;

@@ -77,7 +77,8 @@ Tween::Step Follow(Node* node, std::vector<Vec3> points) {
 }  // namespace
 
 Tween Move(Node* node, Vec3 to, float seconds) {
-  return OfNode(node, &Node::Position, &Node::SetPosition, to, seconds).Drives(&kPosition, kAllAxes);
+  return OfNode(node, &Node::Position, &Node::SetPosition, to, seconds)
+      .Drives(&kPosition, kAllAxes);
 }
 
 Tween LocalMove(Node* node, Vec3 to, float seconds) {
@@ -99,7 +100,8 @@ Tween LocalJump(Node* node, Vec3 to, float power, int jumps, float seconds) {
   const auto begin = [=]() -> Tween::Step {
     return [=, from = node->LocalPosition()](float progress) {
       const float arc = glm::fract(progress * std::max(jumps, 1));
-      node->SetLocalPosition(glm::mix(from, to, progress) + Vec3(0, 4 * power * arc * (1 - arc), 0));
+      node->SetLocalPosition(glm::mix(from, to, progress) +
+                             Vec3(0, 4 * power * arc * (1 - arc), 0));
     };
   };
   return Tween(node, seconds, begin).SetEase(Ease::Linear).Drives(&kPosition, kAllAxes);
@@ -129,7 +131,8 @@ Tween Bezier(Node* node, Vec3 control1, Vec3 control2, Vec3 to, float seconds) {
 }
 
 Tween Scale(Node* node, Vec3 to, float seconds) {
-  return OfNode(node, &Node::LocalScale, &Node::SetLocalScale, to, seconds).Drives(&kScale, kAllAxes);
+  return OfNode(node, &Node::LocalScale, &Node::SetLocalScale, to, seconds)
+      .Drives(&kScale, kAllAxes);
 }
 
 Tween ScaleX(Node* node, float to, float seconds) {
@@ -169,7 +172,8 @@ Tween Value(Object* owner, float from, float to, float seconds, std::function<vo
 
 Tween Field(Object* owner, float& field, float to, float seconds) {
   return Between(
-             owner, [&field] { return field; }, [&field](float value) { field = value; }, to, seconds)
+             owner, [&field] { return field; }, [&field](float value) { field = value; }, to,
+             seconds)
       .Drives(&field);
 }
 

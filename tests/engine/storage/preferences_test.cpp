@@ -101,7 +101,8 @@ TEST_F(PreferencesTest, AProcessKilledWhileCommittingLeavesWholeMoves) {
     Restart();
     const int move = GetPreferences().GetInt("move");
     ASSERT_GE(move, lastMove + 2);
-    for (const char* pile : kPiles) ASSERT_TRUE(GetPreferences().GetString(pile) == PileAfter(move));
+    for (const char* pile : kPiles)
+      ASSERT_TRUE(GetPreferences().GetString(pile) == PileAfter(move));
     lastMove = move;
   }
   EXPECT_THAT(log.Problems(), ::testing::IsEmpty());
@@ -109,7 +110,8 @@ TEST_F(PreferencesTest, AProcessKilledWhileCommittingLeavesWholeMoves) {
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndWhatIsReadableKept) {
   constexpr std::size_t kPage = 4096;
-  for (int i = 100; i < 200; ++i) GetPreferences().SetString(std::to_string(i), std::string(500, 'x'));
+  for (int i = 100; i < 200; ++i)
+    GetPreferences().SetString(std::to_string(i), std::string(500, 'x'));
   Stop();
   const std::string sound = ReadFile(File());
   const std::size_t middle = sound.size() / kPage / 2 * kPage;

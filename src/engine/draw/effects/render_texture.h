@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/draw/texture.h"
 
 namespace vorqa::engine {
@@ -11,5 +13,9 @@ class RenderTexture final : public Texture {
 
   Bitmap ReadPixels() const override;
 };
+
+/// Draws what the cameras see now, or `only` one, at the size of the logical screen. Off screen
+/// this is all the drawing that ever happens.
+std::shared_ptr<RenderTexture> CaptureScreen(const Camera* only = nullptr);
 
 }  // namespace vorqa::engine

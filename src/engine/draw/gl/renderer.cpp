@@ -1,0 +1,195 @@
+#include "engine/draw/gl/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/draw/gl/surface.h"
+#include "engine/runtime/service.h"
+
+namespace vorqa::engine {
+namespace {
+
+// The bias keeps a level until it is shown at half its size, which bilinear filtering still takes
+// without shimmer; the next level would be magnified, and blurred.
+constexpr std::string_view kPictureShader =
+    "void main() { result = texture(source, uv, -0.55) * tint; }";
+constexpr std::string_view kPlainShader = "void main() { result = tint; }";
+
+constexpr std::size_t kQuadsPerCall = 4096;
+
+void SetUpQuadBuffers() {
+  std::vector<GLushort> indices;
+  for (std::size_t quad = 0; quad < kQuadsPerCall; ++quad) {
+    for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);
+  }
+  GLuint buffers[2];
+  glGenBuffers(2, buffers);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[0]);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
+
+  const auto attribute = [](GLuint location, int count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(DrawVertex),
+                          reinterpret_cast<const void*>(offset));
+  };
+  attribute(0, 3, GL_FLOAT, offsetof(DrawVertex, position));
+  attribute(1, 2, GL_FLOAT, offsetof(DrawVertex, uv));
+  attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, color));
+}
+
+void Upload(const Texture& texture, Placement& placement) {
+  Bitmap pixels = texture.ReadPixels();
+  if (placement.padding > 0) {
+    pixels = pixels.Extended(placement.slot.size, IVec2(placement.padding));
+  } else {
+    placement.sheet->opaque = pixels.IsOpaque();
+  }
+  for (int level = 0; level < placement.sheet->levels; ++level) {
+    if (level > 0) pixels = pixels.Halved();
+    const IVec2 origin = placement.slot.origin >> level;
+    glTexSubImage2D(GL_TEXTURE_2D, level, origin.x, origin.y, pixels.size().x, pixels.size().y,
+                    GL_RGBA, GL_UNSIGNED_BYTE, pixels.Row(0));
+  }
+  placement.uploaded = true;
+}
+
+bool IsOpaque(const Batch& batch) {
+  return !batch.translucent && (!batch.sheet || batch.sheet->opaque);
+}
+
+/// Choosing a level for every pixel is wasted on a backdrop that is shown near its own size.
+bool NeedsMipmaps(const Batch& batch, IVec2 screen) {
+  const bool isBackdrop = batch.fillsScreen && batch.sheet->opaque;
+  return !isBackdrop || batch.sheet->size.y > 2 * screen.y;
+}
+
+}  // namespace
+
+Renderer::Renderer() : atlas_(Service<Atlas>()) {
+  Service<Surface>();
+  pictureProgram_ = programs_.Get(kPictureShader);
+  plainProgram_ = programs_.Get(kPlainShader);
+  SetUpQuadBuffers();
+  glGenFramebuffers(1, &framebuffer_);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glClearColor(0, 0, 0, 1);
+  glDisable(GL_DITHER);
+}
+
+void Renderer::DrawToWindow(const DrawList& list, IVec2 windowSize, Slot view) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(view.origin.x, view.origin.y, view.size.x, view.size.y);
+  DrawBatches(list, view.size, view.size != windowSize);
+}
+
+void Renderer::Draw(const DrawList& list, const RenderTexture& target) {
+  Target(target);
+  DrawBatches(list, target.PixelSize(), false);
+}
+
+void Renderer::DrawPass(const Texture& source, const RenderTexture& target, std::string_view shader,
+                        int pass, const std::map<std::string, float>& floats) {
+  FreeUnusedSheets();
+  Target(target);
+  const Placement& placement = Bind(source);
+  const GLuint program = programs_.Get(shader, pass);
+  glUseProgram(program);
+  const Vec2 texel = 1.f / Vec2(placement.sheet->size);
+  glUniform2f(glGetUniformLocation(program, "texelSize"), texel.x, texel.y);
+  for (const auto& [name, value] : floats) {
+    glUniform1f(glGetUniformLocation(program, name.c_str()), value);
+  }
+
+  const auto corner = [&](Vec2 at) {
+    return DrawVertex{
+        {at * 2.f - 1.f, 1}, glm::mix(placement.uvMin, placement.uvMax, at), Pixel(255)};
+  };
+  glDisable(GL_BLEND);
+  DrawQuads(std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+}
+
+Bitmap Renderer::Read(const RenderTexture& target) {
+  Target(target);
+  const IVec2 size = target.PixelSize();
+  Bitmap pixels(size);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Row(0));
+  for (int y = 0; y < size.y / 2; ++y) {
+    std::swap_ranges(pixels.Row(y), pixels.Row(y + 1), pixels.Row(size.y - 1 - y));
+  }
+  return pixels;
+}
+
+void Renderer::DrawBatches(const DrawList& list, IVec2 size, bool mustClear) {
+  FreeUnusedSheets();
+  // From the top down, so that a hidden picture is not even decoded.
+  const std::span<const Batch> batches = list.Batches();
+  std::size_t first = batches.size();
+  bool covered = false;
+  while (first > 0 && !covered) {
+    const Batch& batch = batches[--first];
+    for (const Batch::Use& use : batch.uses) {
+      if (!atlas_.Place(*use.texture).uploaded || !batch.sheet->glName) Bind(*use.texture);
+    }
+    covered = batch.fillsScreen && IsOpaque(batch);
+  }
+  if (mustClear || !covered) glClear(GL_COLOR_BUFFER_BIT);
+  for (const Batch& batch : batches.subspan(first)) DrawBatch(batch, size);
+}
+
+void Renderer::DrawBatch(const Batch& batch, IVec2 size) {
+  glUseProgram(batch.sheet ? pictureProgram_ : plainProgram_);
+  if (batch.sheet) {
+    glBindTexture(GL_TEXTURE_2D, batch.sheet->glName);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    NeedsMipmaps(batch, size) ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  }
+  IsOpaque(batch) ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+  DrawQuads(batch.vertices);
+}
+
+void Renderer::DrawQuads(std::span<const DrawVertex> vertices) {
+  while (!vertices.empty()) {
+    const auto part = vertices.first(std::min(vertices.size(), 4 * kQuadsPerCall));
+    glBufferData(GL_ARRAY_BUFFER, part.size_bytes(), part.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, part.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
+    vertices = vertices.subspan(part.size());
+  }
+}
+
+void Renderer::Target(const RenderTexture& target) {
+  const Sheet& sheet = *Bind(target).sheet;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sheet.glName, 0);
+  glViewport(0, 0, sheet.size.x, sheet.size.y);
+}
+
+const Placement& Renderer::Bind(const Texture& texture) {
+  Placement& placement = atlas_.Place(texture);
+  if (!placement.sheet->glName) Allocate(placement.sheet);
+  glBindTexture(GL_TEXTURE_2D, placement.sheet->glName);
+  if (!placement.uploaded) Upload(texture, placement);
+  return placement;
+}
+
+void Renderer::Allocate(const std::shared_ptr<Sheet>& sheet) {
+  glGenTextures(1, &sheet->glName);
+  sheets_.push_back({sheet, sheet->glName});
+  glBindTexture(GL_TEXTURE_2D, sheet->glName);
+  glTexStorage2D(GL_TEXTURE_2D, sheet->levels, GL_RGBA8, sheet->size.x, sheet->size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Renderer::FreeUnusedSheets() {
+  std::erase_if(sheets_, [](const Resident& resident) {
+    if (resident.sheet.expired()) glDeleteTextures(1, &resident.glName);
+    return resident.sheet.expired();
+  });
+}
+
+}  // namespace vorqa::engine

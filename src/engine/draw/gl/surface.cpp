@@ -1,0 +1,82 @@
+#include "engine/draw/gl/surface.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/runtime/runtime.h"
+
+namespace vorqa::engine {
+namespace {
+
+/// Leaves room for the title bar and for panels that the desktop does not declare.
+constexpr float kLargestShareOfDesktop = 0.88f;
+
+void StartVideo(bool offScreen) {
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (offScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Only a window reads the event that SDL turns a signal into.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offScreen ? "1" : "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(fmt::format("there is no display to draw on ({})", SDL_GetError()));
+  }
+
+  // Left to itself, SDL falls back on a driver that shows nothing.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const bool showsNothing = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+  if (showsNothing && !offScreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("there is no display to open a window on (is DISPLAY set?)");
+  }
+}
+
+IVec2 SizeThatFitsDesktop() {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return ScreenSize();
+  const Vec2 room = Vec2(desktop.w, desktop.h) * kLargestShareOfDesktop / ScreenSize();
+  return glm::round(ScreenSize() * std::min({room.x, room.y, 1.f}));
+}
+
+}  // namespace
+
+Surface::Surface() {
+  const bool offScreen = Runtime::Current().options().offScreen;
+  StartVideo(offScreen);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+
+  const IVec2 size = offScreen ? IVec2(1) : SizeThatFitsDesktop();
+  window_ = SDL_CreateWindow(
+      "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+      SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) Fail("cannot open a window");
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) Fail("OpenGL ES 3 is not available");
+}
+
+Surface::~Surface() { Close(); }
+
+void Surface::Fail(const char* what) {
+  const std::string message = fmt::format("{} ({})", what, SDL_GetError());
+  Close();
+  throw std::runtime_error(message);
+}
+
+void Surface::Close() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace vorqa::engine

@@ -1,0 +1,79 @@
+#include "engine/draw/list/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vorqa::engine {
+namespace {
+
+/// How many batches a quad may be moved back past.
+constexpr std::size_t kLookBack = 8;
+/// The screen's area, less a rounding error.
+constexpr float kScreenArea = 4 - 1e-4f;
+
+Vec2 OnScreen(const DrawVertex& vertex) { return Vec2(vertex.position) / vertex.position.z; }
+
+bool FillsScreen(std::span<const DrawVertex> polygon, const Rect& bounds) {
+  if (bounds.Size().x * bounds.Size().y < kScreenArea) return false;
+  float twiceArea = 0;
+  Vec2 from = OnScreen(polygon.back());
+  for (const DrawVertex& vertex : polygon) {
+    const Vec2 to = OnScreen(vertex);
+    twiceArea += from.x * to.y - to.x * from.y;
+    from = to;
+  }
+  return std::abs(twiceArea) / 2 >= kScreenArea;
+}
+
+}  // namespace
+
+Rect BoundsOf(std::span<const DrawVertex> polygon) {
+  Rect bounds{Vec2(1), Vec2(-1)};
+  for (const DrawVertex& vertex : polygon) {
+    const Vec2 point = OnScreen(vertex);
+    bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+  }
+  return bounds;
+}
+
+void DrawList::Add(const Texture* texture, const Placement* placement,
+                   std::span<const DrawVertex> polygon) {
+  const Rect bounds = BoundsOf(polygon);
+  Batch& batch = BatchFor(texture ? placement->sheet.get() : nullptr, bounds);
+  batch.bounds = {glm::min(batch.bounds.min, bounds.min), glm::max(batch.bounds.max, bounds.max)};
+  batch.fillsScreen |= FillsScreen(polygon, bounds);
+  for (const DrawVertex& vertex : polygon) batch.translucent |= vertex.color.a < 255;
+  if (texture && (batch.uses.empty() || batch.uses.back().texture != texture)) {
+    batch.uses.push_back({texture, placement->serial});
+  }
+
+  // A fan of quads, of which the last may be a triangle.
+  const std::size_t last = polygon.size() - 1;
+  for (std::size_t i = 1; i < last; i += 2) {
+    batch.vertices.insert(batch.vertices.end(),
+                          {polygon[0], polygon[i], polygon[i + 1], polygon[std::min(i + 2, last)]});
+  }
+}
+
+bool DrawList::operator==(const DrawList& other) const {
+  return std::ranges::equal(Batches(), other.Batches());
+}
+
+// A quad may join an earlier batch of its sheet when it touches nothing drawn since.
+Batch& DrawList::BatchFor(Sheet* sheet, const Rect& bounds) {
+  for (std::size_t back = 1; back <= std::min(count_, kLookBack); ++back) {
+    Batch& earlier = batches_[count_ - back];
+    if (earlier.sheet == sheet) return earlier;
+    if (earlier.bounds.Overlaps(bounds)) break;
+  }
+  if (count_ == batches_.size()) batches_.emplace_back();
+  Batch& batch = batches_[count_++];
+  batch.sheet = sheet;
+  batch.vertices.clear();
+  batch.uses.clear();
+  batch.bounds = bounds;
+  batch.translucent = batch.fillsScreen = false;
+  return batch;
+}
+
+}  // namespace vorqa::engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/draw/list/atlas.h"
+
+namespace vorqa::engine {
+
+/// A corner of a quad as the graphics card takes it.
+struct DrawVertex {
+  /// x, y and w; the screen is where x / w and y / w are between -1 and 1.
+  Vec3 position;
+  /// In the sheet.
+  Vec2 uv;
+  Pixel color;
+
+  bool operator==(const DrawVertex&) const = default;
+};
+
+/// The quads of one draw call. Its pointers hold until the scene next changes.
+struct Batch {
+  /// A picture that the batch shows.
+  struct Use {
+    const Texture* texture;
+    std::uint64_t serial;
+
+    bool operator==(const Use&) const = default;
+  };
+
+  /// Null for plain colour.
+  Sheet* sheet = nullptr;
+  std::vector<DrawVertex> vertices;
+  std::vector<Use> uses;
+  Rect bounds;
+  /// Whether any vertex is.
+  bool translucent = false;
+  /// Whether one of its quads fills the screen.
+  bool fillsScreen = false;
+
+  bool operator==(const Batch&) const = default;
+};
+
+/// Everything that one picture of the scene draws, in order. Building it needs no GL.
+class DrawList {
+ public:
+  /// Keeps its memory for the next frame.
+  void Clear() { count_ = 0; }
+  /// Adds a convex polygon that lies on the screen. A null texture is plain colour.
+  void Add(const Texture* texture, const Placement* placement, std::span<const DrawVertex> polygon);
+
+  std::span<const Batch> Batches() const { return {batches_.data(), count_}; }
+  bool operator==(const DrawList& other) const;
+
+ private:
+  Batch& BatchFor(Sheet* sheet, const Rect& bounds);
+
+  std::vector<Batch> batches_;
+  std::size_t count_ = 0;
+};
+
+/// The part of the screen that a polygon spans, between -1 and 1.
+Rect BoundsOf(std::span<const DrawVertex> polygon);
+
+}  // namespace vorqa::engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+
+#include "engine/draw/graphic.h"
+#include "engine/draw/list/draw_list.h"
+
+namespace vorqa::engine {
+
+/// The whole screen, in the coordinates of a draw list.
+inline constexpr Rect kWholeScreen{{-1, -1}, {1, 1}};
+
+/// Projects graphics' quads into a draw list. It cuts them to their clip here and not on the
+/// graphics card, so a clip costs no draw call.
+class ListPainter final : public Painter {
+ public:
+  /// `pixels` is the size of the picture that the list is for.
+  ListPainter(DrawList& list, IVec2 pixels);
+
+  void SetCamera(const Camera& camera);
+  /// Sets the space, fade and clip of the quads that follow.
+  void Begin(const Mat4& toWorld, float alpha, const Rect& clip);
+  /// Whether anything painted since Begin is in view.
+  bool Painted() const { return painted_; }
+  /// The part of `clip` that the node's rectangle spans.
+  Rect Narrow(const Rect& clip, const Node& node) const;
+
+  void Quad(const Texture* texture, Rect rect, Color color, Rect uv) override;
+  void Quads(const Texture* texture, std::span<const Vertex> vertices) override;
+  float Density() const override { return density_; }
+
+ private:
+  using Corners = std::array<DrawVertex, 4>;
+
+  Corners CornersOf(const Rect& rect, Pixel color, const Rect& uv) const;
+  Pixel Faded(Color color) const;
+  bool IsTurned() const;
+  void EmitSmoothed(const Texture* texture, const Rect& rect, Pixel color);
+  void Emit(const Texture* texture, const Corners& corners);
+
+  DrawList& list_;
+  Atlas& atlas_;
+  Vec2 pixels_;
+  float density_ = 1;
+  glm::mat4x3 worldToScreen_{}, toScreen_{};  // to x, y and w
+  float alpha_ = 1;
+  Rect clip_ = kWholeScreen;
+  bool painted_ = false;
+};
+
+}  // namespace vorqa::engine

@@ -1,0 +1,174 @@
+#include "engine/host/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/device/device.h"
+#include "engine/draw/gl/renderer.h"
+#include "engine/draw/gl/surface.h"
+#include "engine/draw/list/scene_walk.h"
+#include "engine/host/display.h"
+#include "engine/input/input.h"
+
+namespace vorqa::engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// After this long without input or a new picture, frames come only every kIdleFrame. A clock that
+/// ticks once a second then leaves most of each second idle.
+constexpr auto kIdleAfter = 300ms;
+constexpr auto kIdleFrame = 50ms;
+constexpr int kSmallestSide = 160;
+
+auto Now() { return std::chrono::steady_clock::now(); }
+
+double ToSeconds(std::chrono::duration<double> span) { return span.count(); }
+
+void SetIcon(SDL_Window* window) {
+  const auto icon = std::dynamic_pointer_cast<Texture>(FindAsset("icon.png"));
+  if (!icon) return;
+  std::vector<Pixel> pixels = icon->ReadPixels().Straight();
+  const IVec2 size = icon->PixelSize();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels.data(), size.x, size.y, 32, size.x * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+void HandleKey(const SDL_KeyboardEvent& event) {
+  if (event.repeat) return;
+  if (event.keysym.sym == SDLK_ESCAPE) Service<Input>().PressKey(Key::Back);
+  if (event.keysym.sym == SDLK_z) Service<Input>().PressKey(Key::Z);
+}
+
+}  // namespace
+
+Slot Letterbox(IVec2 window, Vec2 screen) {
+  const Vec2 room = Vec2(window) / screen;
+  const IVec2 size = glm::max(glm::round(screen * std::min(room.x, room.y)), 1.f);
+  return {(window - size) / 2, size};
+}
+
+Window::Window(Runtime& runtime, const std::string& title)
+    : runtime_(runtime), window_(Service<Surface>().window()) {
+  SDL_SetWindowTitle(window_, title.c_str());
+  SDL_SetWindowMinimumSize(window_, kSmallestSide, kSmallestSide);
+  SetIcon(window_);
+  SDL_StopTextInput();
+  SDL_GL_SetSwapInterval(1);
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0) {
+    if (mode.refresh_rate > 0) GetDisplay().refreshRate = mode.refresh_rate;
+  }
+  GetDevice().onMoveToBackground = [window = window_] { SDL_MinimizeWindow(window); };
+}
+
+void Window::Run() {
+  SDL_ShowWindow(window_);
+  lastFrame_ = nextFrame_ = lastActivity_ = Now();
+  for (AwaitFrame(); !runtime_.WantsToQuit(); AwaitFrame()) {
+    const Time previous = std::exchange(lastFrame_, Now());
+    runtime_.Frame(ToSeconds(lastFrame_ - previous));
+    Draw();
+    GetDisplay().neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  }
+}
+
+void Window::AwaitFrame() {
+  std::this_thread::sleep_until(nextFrame_);
+  if (Now() - lastActivity_ > kIdleAfter) {
+    const auto rest = std::chrono::ceil<std::chrono::milliseconds>(lastFrame_ + kIdleFrame - Now());
+    if (rest > 0ms) SDL_WaitEventTimeout(nullptr, rest.count());
+  }
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+  if (runtime_.IsPaused()) AwaitReturn();
+
+  // Counting from when the frame was due keeps the rate exact; a late frame is not made up for.
+  const auto period = std::chrono::nanoseconds(1s) / std::max(GetDisplay().targetFrameRate, 1);
+  nextFrame_ = std::max<Time>(nextFrame_ + period, Now());
+}
+
+void Window::AwaitReturn() {
+  for (SDL_Event event; runtime_.IsPaused() && !runtime_.WantsToQuit() && SDL_WaitEvent(&event);) {
+    const Time previous = std::exchange(lastFrame_, Now());
+    runtime_.clock().Skip(ToSeconds(lastFrame_ - previous));
+    Handle(event);
+  }
+}
+
+void Window::Handle(const SDL_Event& event) {
+  Input& input = Service<Input>();
+  switch (event.type) {
+    case SDL_QUIT:
+      return runtime_.Quit();
+    case SDL_WINDOWEVENT:
+      return HandleWindow(event.window);
+    case SDL_KEYDOWN:
+      HandleKey(event.key);
+      break;
+    case SDL_MOUSEMOTION:
+      input.PointerMove(ToScreen(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEWHEEL:
+      input.TurnWheel(event.wheel.preciseY);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      const Vec2 point = ToScreen(event.button.x, event.button.y);
+      if (event.type == SDL_MOUSEBUTTONUP) {
+        input.PointerUp(point);
+      } else if (Rect{{}, ScreenSize()}.Contains(point)) {
+        input.PointerDown(point);
+      }
+      break;
+    }
+    default:
+      return;
+  }
+  lastActivity_ = Now();
+}
+
+void Window::HandleWindow(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      Service<Input>().PointerCancel();
+      if (!runtime_.IsPaused()) runtime_.SetPaused(true);
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      if (runtime_.IsPaused()) runtime_.SetPaused(false);
+      [[fallthrough]];
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      mustRedraw_ = true;
+      break;
+  }
+}
+
+Vec2 Window::ToScreen(int x, int y) const {
+  IVec2 size;
+  SDL_GetWindowSize(window_, &size.x, &size.y);
+  const Slot view = Letterbox(size, ScreenSize());
+  const Vec2 pixelCenter(x + 0.5f, size.y - y - 0.5f);
+  return (pixelCenter - Vec2(view.origin)) / Vec2(view.size) * ScreenSize();
+}
+
+void Window::Draw() {
+  IVec2 size;
+  SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+  const Slot view = Letterbox(size, ScreenSize());
+  BuildDrawList(list_, view.size);
+  if (!std::exchange(mustRedraw_, false) && list_ == shown_) return;
+
+  Service<Renderer>().DrawToWindow(list_, size, view);
+  SDL_GL_SwapWindow(window_);
+  std::swap(list_, shown_);
+  lastActivity_ = Now();
+}
+
+}  // namespace vorqa::engine

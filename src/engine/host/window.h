@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "engine/draw/list/draw_list.h"
+#include "engine/runtime/runtime.h"
+
+struct SDL_Window;
+struct SDL_WindowEvent;
+union SDL_Event;
+
+namespace vorqa::engine {
+
+/// The largest part of a window, centred, that has the shape of the logical screen.
+Slot Letterbox(IVec2 window, Vec2 screen);
+
+/// Shows a Runtime on the desktop and runs its frames. The left mouse button is the finger, Escape
+/// the back key, and minimising the pause.
+class Window {
+ public:
+  /// Throws, with a message for the player, when there is no display.
+  Window(Runtime& runtime, const std::string& title);
+
+  /// Returns when the player closes the window or the game quits.
+  void Run();
+
+ private:
+  using Time = std::chrono::steady_clock::time_point;
+
+  void AwaitFrame();
+  void AwaitReturn();
+  void Handle(const SDL_Event& event);
+  void HandleWindow(const SDL_WindowEvent& event);
+  Vec2 ToScreen(int x, int y) const;
+  void Draw();
+
+  Runtime& runtime_;
+  SDL_Window* window_;
+  DrawList list_, shown_;
+  bool mustRedraw_ = true;
+  Time lastFrame_, nextFrame_;
+  Time lastActivity_;  // the last input or change of the picture
+};
+
+}  // namespace vorqa::engine

@@ -21,7 +21,8 @@ struct FrameworkHooks {
   /// `name` is a panel's path or a button's event name.
   std::function<void(UIReport, const std::string& name)> report = [](auto&&...) {};
   /// Fetches the picture at a URL, and calls back only on success.
-  std::function<void(const std::string& url, OnPicture)> loadPicture = [](auto&&...) {};
+  std::function<void(const std::string& url, const std::string& uid, OnPicture)> loadPicture =
+      [](auto&&...) {};
 
   // Package paths; an empty one is silence.
   std::string panelOpenSound;

@@ -1,0 +1,97 @@
+#include "framework/localization/localization.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <map>
+
+#include "engine/assets/resources.h"
+#include "engine/device/device.h"
+#include "engine/storage/preferences.h"
+#include "framework/json/json_utils.h"
+#include "framework/resources/res_load.h"
+#include "framework/util/enum_name.h"
+
+namespace vorqa::framework::Localization {
+namespace {
+
+/// The preference's key, and the start of its value: "LanguageNew3" is Russian.
+constexpr std::string_view kPreference = "LanguageNew";
+
+LanguageType SystemLanguage() {
+  const std::string code = GetDevice().SystemLanguage();
+  if (code == "fr") return LanguageType::French;
+  if (code == "de") return LanguageType::German;
+  if (code == "ru") return LanguageType::Russian;
+  if (code == "ja") return LanguageType::Japanese;
+  return LanguageType::English;
+}
+
+LanguageType ChosenLanguage() {
+  std::string digits = GetPreferences().GetString(kPreference);
+  std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+  if (digits.empty()) return SystemLanguage();
+  int number = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  return static_cast<LanguageType>(number);
+}
+
+/// The current language's texts, read on first use.
+class Table {
+ public:
+  static Table& Current() {
+    Table& table = Service<Table>();
+    if (table.language == LanguageType::unKown || table.IsOutdated()) table.Load();
+    return table;
+  }
+
+  LanguageType language = LanguageType::unKown;
+  std::map<std::string, std::string> texts;
+
+ private:
+  void Load() {
+    if (!Read(ChosenLanguage())) Read(LanguageType::English);
+  }
+
+  bool Read(LanguageType wanted) {
+    language = wanted;
+    path_ = fmt::format("language/{}.json", EnumName(wanted));
+    source_ = Bundled();
+    if (!source_) source_ = LoadResource<TextAsset>(path_);
+    texts.clear();
+    return source_ && JsonUtils::FormJson(source_->text(), texts);
+  }
+
+  std::shared_ptr<TextAsset> Bundled() const {
+    return ResLoad::Instance().GetAssetCache<TextAsset>(path_);
+  }
+
+  /// The loading screen reads the built-in table; a downloaded bundle may bring another.
+  bool IsOutdated() const {
+    const auto bundled = Bundled();
+    return bundled && bundled != source_;
+  }
+
+  std::string path_;
+  std::shared_ptr<TextAsset> source_;
+};
+
+}  // namespace
+
+std::string GetString(std::string_view key) {
+  const auto& texts = Table::Current().texts;
+  const auto found = texts.find(std::string(key));
+  return found == texts.end() ? "" : found->second;
+}
+
+std::string GetString(int id) { return GetString(std::to_string(id)); }
+
+LanguageType GetCurrentLangageType() { return Table::Current().language; }
+
+void SwitchLanguage(LanguageType lanType) {
+  GetPreferences().SetString(kPreference,
+                             fmt::format("{}{}", kPreference, static_cast<int>(lanType)));
+  Service<Table>().language = LanguageType::unKown;
+}
+
+}  // namespace vorqa::framework::Localization

@@ -5,9 +5,13 @@
 #include <stdexcept>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
+#include "engine/device/deployment.h"
+#include "engine/net/http.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
 
 namespace vorqa::engine {
@@ -44,12 +48,18 @@ Runtime::Runtime(RuntimeOptions options)
 Runtime::~Runtime() { End(); }
 
 // The services that can refuse to start, or must outlive the others.
-void Runtime::StartServices() {}
+void Runtime::StartServices() {
+  Service<Deployment>();
+  Service<Preferences>();
+  Service<Audio>();
+}
 
 void Runtime::Frame(double seconds) {
   clock_.BeginFrame(seconds);
 
   mailbox_.RunPosted();
+  GetHttp().Update();
+  GetAudio().Update();
 
   scene_->StartNew();
   if (clock_.FrameNumber() == 1) scene_->NotifyPause(false);
@@ -62,10 +72,14 @@ void Runtime::Frame(double seconds) {
   scene_->routines().ResumeAtEndOfFrame();
 
   scene_->FreeDestroyed();
+  GetPreferences().Commit();
 }
 
 void Runtime::SetPaused(bool paused) {
-  if (std::exchange(paused_, paused) != paused) scene_->NotifyPause(paused);
+  if (std::exchange(paused_, paused) == paused) return;
+  GetAudio().SetPaused(paused);
+  scene_->NotifyPause(paused);
+  GetPreferences().Commit();  // there may be no further frame
 }
 
 void Runtime::Quit(std::string error) {

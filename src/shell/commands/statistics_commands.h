@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/runtime/clock.h"
+#include "framework/core/roles.h"
+#include "shell/records/statistics_data.h"
+
+namespace vorqa::shell {
+
+// A statistics type code means one suit (0 or 2), two suits (1 or 3) or four suits (4).
+
+/// The seven lines of the statistics panel: games won, win rate, games played, fastest win, average
+/// time, fewest moves and average moves. What is not known yet reads "-".
+std::vector<std::string> StatisticsTexts(const StatisticsData& data);
+
+/// Forgets the statistics of one suit count; an unknown code forgets nothing.
+class ResetStatisticsCommand final : public AbstractCommand {
+ public:
+  explicit ResetStatisticsCommand(int type) : Type(type) {}
+
+  int Type;
+
+ private:
+  void HandleModelData() override;
+  void HandleEvent() override;
+};
+
+/// Opens the statistics panel on the chosen suit count.
+class OpenStatisticsCommand final : public AbstractCommand {
+  void HandleModelData() override;
+};
+
+/// Marks a day's challenge as won.
+class SpiderDailyCompleteCommand final : public AbstractCommand {
+ public:
+  explicit SpiderDailyCompleteCommand(DateTime time) : Time(time) {}
+
+  DateTime Time;
+
+ private:
+  void HandleModelData() override;
+};
+
+}  // namespace vorqa::shell

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace vorqa::table {
+class CommonCard;
+}
+
+namespace vorqa::shell {
+
+/// A finger came down on the table.
+struct GameTouchEvent {};
+
+/// The placeholder of a pile was touched.
+struct PlaceholderCardTouchEvent {};
+
+/// A card was tapped.
+struct CommonCardClickEvent {
+  table::CommonCard* Card = nullptr;
+};
+
+/// The finger on a card has moved.
+struct CommonCardDragEvent {
+  table::CommonCard* Card = nullptr;
+  Vec2 Pos{};
+};
+
+/// The dragging finger has lifted.
+struct CommonCardDragEndEvent {};
+
+}  // namespace vorqa::shell

@@ -1,0 +1,57 @@
+#include "shell/game_architecture.h"
+
+#include <stdexcept>
+
+#include "framework/core/hooks.h"
+#include "services/platform/platform.h"
+#include "shell/models/config_model.h"
+#include "shell/models/hall_model.h"
+#include "shell/models/hall_storage_model.h"
+#include "shell/models/user_model.h"
+#include "shell/storage/config_utillity.h"
+#include "shell/storage/file_utillity.h"
+#include "shell/storage/storage_utillity.h"
+#include "shell/tables/audio_res.h"
+
+namespace vorqa::shell {
+
+namespace {
+
+/// The game's one system; no logic is shared between models so far.
+class GameSystem final : public AbstractSystem {};
+
+void Report(UIReport report, const std::string& name) {
+  using services::ReportEvent;
+  const ReportEvent event = report == UIReport::OpenPanel    ? ReportEvent::OpenPanel
+                            : report == UIReport::ClosePanel ? ReportEvent::ClosePanel
+                                                             : ReportEvent::CommonBtnClick;
+  services::Platform::Instance().OnReportEvent(event, services::ReportKey::name, name);
+}
+
+}  // namespace
+
+void GameArchitecture::Install() {
+  FrameworkHooks& hooks = Hooks();
+  if (hooks.createArchitecture) return;
+  if (Exists()) throw std::logic_error("The architecture was used before the game installed its own");
+  hooks.createArchitecture = [] { return std::make_unique<GameArchitecture>(); };
+  hooks.report = Report;
+  hooks.panelOpenSound = AudioRes::PANEL_OPEN;
+  hooks.panelCloseSound = AudioRes::PANEL_CLOSE;
+  hooks.buttonClickSound = AudioRes::BTN_CLICK;
+}
+
+void GameArchitecture::Init() {
+  RegisterSystem<GameSystem>();
+
+  RegisterModel<ConfigModel>();
+  RegisterModel<UserModel>();
+  RegisterModel<HallModel>();
+  RegisterModel<HallStorageModel>();
+
+  RegisterUtility<StorageUtillity>();
+  RegisterUtility<ConfigUtillity>();
+  RegisterUtility<FileUtillity>();
+}
+
+}  // namespace vorqa::shell

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "framework/core/roles.h"
+#include "framework/json/json_utils.h"
+
+namespace vorqa::shell {
+
+/// Typed values in the preference store. A key that is absent, or holds something else than is
+/// asked for, reads as the default.
+class StorageUtillity final : public IUtility {
+ public:
+  void SaveInt(std::string_view key, int value) const;
+  int LoadInt(std::string_view key, int defaultValue = 0) const;
+  void SaveFloat(std::string_view key, float value) const;
+  float LoadFloat(std::string_view key, float defaultValue = 0) const;
+  void SaveString(std::string_view key, std::string_view value) const;
+  std::string LoadString(std::string_view key, std::string_view defaultValue = {}) const;
+  void SaveBool(std::string_view key, bool value) const { SaveInt(key, value); }
+  bool LoadBool(std::string_view key, bool defaultValue = false) const {
+    return LoadInt(key, defaultValue) == 1;
+  }
+
+  template <class T>
+  void SaveJson(std::string_view key, const T& value) const {
+    SaveString(key, JsonUtils::ToJson(value));
+  }
+  /// JSON that is malformed, of another shape or null is logged.
+  template <class T>
+  T LoadJson(std::string_view key, T defaultValue = T()) const {
+    const std::string text = LoadString(key);
+    try {
+      if (!text.empty()) return JsonUtils::FormJson<T>(text);
+    } catch (const JsonError& error) {
+      LogUnreadable(key, error);
+    }
+    return defaultValue;
+  }
+
+ private:
+  static void LogUnreadable(std::string_view key, const JsonError& error);
+};
+
+}  // namespace vorqa::shell

@@ -1,9 +1,7 @@
 #include "shell/commands/player_queries.h"
 
 
-#include "engine/runtime/runtime.h"
-#include "engine/storage/files.h"
-#include "framework/util/file_utils.h"
+#include "framework/resources/asset_bundle_utility.h"
 #include "framework/util/time_utils.h"
 #include "shell/models/hall_model.h"
 #include "shell/models/user_model.h"
@@ -21,8 +19,7 @@ bool IsFirstDayQuery::OnDo() {
 bool ShowRateUsQuery::OnDo() { return std::exchange(GetModel<HallModel>()->ShowRateUs, false); }
 
 bool CheckExistAssetsBundleQuery::OnDo() {
-  return IsPlainFileName(abName) &&
-         FileUtils::FileExists(Runtime::Current().options().dataDir / "AssetBundles" / (abName + ".ab"));
+  return AssetBundleUtility::CheckPersistentFileExsits(abName + ".ab");
 }
 
 }  // namespace vorqa::shell

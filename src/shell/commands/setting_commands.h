@@ -29,16 +29,6 @@ class SetRightHandCommand final : public AbstractCommand {
   void HandleEvent() override;
 };
 
-/// Goes from the settings to the rules.
-class SetHowToPlayCommand final : public AbstractCommand {
-  void HandleEvent() override;
-};
-
-/// Goes from the settings to the rate-us dialog.
-class SetRateUsCommand final : public AbstractCommand {
-  void HandleEvent() override;
-};
-
 /// Opens the privacy page in the browser.
 class SetPrivacyCommand final : public AbstractCommand {
   void HandleModelData() override;

@@ -27,11 +27,6 @@ class ResetStatisticsCommand final : public AbstractCommand {
   void HandleEvent() override;
 };
 
-/// Opens the statistics panel on the chosen suit count.
-class OpenStatisticsCommand final : public AbstractCommand {
-  void HandleModelData() override;
-};
-
 /// Marks a day's challenge as won.
 class SpiderDailyCompleteCommand final : public AbstractCommand {
  public:

@@ -28,7 +28,7 @@ void HallModel::OnInit() {
 
 SetPanelInfo HallModel::GetAllSetToggle() const {
   return {.Ads = ADSState,
-          .Sound = AudioKit::Settings().IsSoundOn,
+          .Sound = AudioKit::Settings().IsOn(),
           .Moves = MovesState,
           .RightHand = RightHandState};
 }

@@ -33,7 +33,8 @@ void Report(UIReport report, const std::string& name) {
 void GameArchitecture::Install() {
   FrameworkHooks& hooks = Hooks();
   if (hooks.createArchitecture) return;
-  if (Exists()) throw std::logic_error("The architecture was used before the game installed its own");
+  if (Exists())
+    throw std::logic_error("The architecture was used before the game installed its own");
   hooks.createArchitecture = [] { return std::make_unique<GameArchitecture>(); };
   hooks.report = Report;
   hooks.panelOpenSound = AudioRes::PANEL_OPEN;

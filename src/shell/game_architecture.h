@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "framework/core/architecture.h"
 
 namespace vorqa::shell {

@@ -47,7 +47,8 @@ void Platform::OnReportEvent(ReportEvent eventType, ReportKey parsemKey,
 void Platform::SendReport(ReportEvent eventType, ReportKey key, const std::string& value,
                           const std::string& extra1, const std::string& extra2,
                           const std::string& extra3) const {
-  const shell::WebPostReportEvent report{std::string(EnumName(eventType)), KeyText(key), value, extra1, extra2, extra3};
+  const shell::WebPostReportEvent report{
+      std::string(EnumName(eventType)), KeyText(key), value, extra1, extra2, extra3};
   SendEvent(report);
 }
 
@@ -64,9 +65,13 @@ void Platform::ReportMilestone(std::span<const Milestone> milestones, int count)
 
 std::string Platform::DeviceId() const { return GetDevice().UniqueId(); }
 
-DevicePlan Platform::GetDevicePlan(std::string_view deviceId) { return PlanByCharacter(deviceId, 1); }
+DevicePlan Platform::GetDevicePlan(std::string_view deviceId) {
+  return PlanByCharacter(deviceId, 1);
+}
 
-DevicePlan Platform::GetDevicePlan2(std::string_view deviceId) { return PlanByCharacter(deviceId, 2); }
+DevicePlan Platform::GetDevicePlan2(std::string_view deviceId) {
+  return PlanByCharacter(deviceId, 2);
+}
 
 std::string Platform::GetSaveDeviceInfoJson() const {
   return JsonUtils::ToJson(DeviceInfo{GetDevice().Facts()});

@@ -14,7 +14,8 @@ namespace vorqa::services {
 /// A test group of devices.
 enum class DevicePlan { unKown, planA, planB };
 
-/// The game's one door to the device and to the outside services. No report fails towards its caller.
+/// The game's one door to the device and to the outside services. No report fails towards its
+/// caller.
 class Platform final : public Singleton<Platform>, private ICanSendEvent {
  public:
   // Reports

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace vorqa::services {
 
 // Reports carry the names of these values.
@@ -40,10 +38,31 @@ enum class ReportKey { unkown, type, value, timestamp, name, state, timeCount, j
 
 /// A milestone that the attribution services are told of.
 enum class AttributionEvent {
-  Level2, Level5, Level10, Level15, Level20, Level30, RewardedAd1, RewardedAd2, RewardedAd5,
-  FirstDayLevel2, FirstDayLevel4, FirstDayLevel6, FirstDayWinLevel2, FirstDayWinLevel4, FirstDayWinLevel6,
-  FirstDayRewardedAd1, FirstDayRewardedAd3, FirstDayRewardedAd5, FirstDayInterstitial3,
-  FirstDayInterstitial5, FirstDayInterstitial7, FirstDayDuration20, FirstDayDuration25, Interstitial5, Interstitial7,
+  Level2,
+  Level5,
+  Level10,
+  Level15,
+  Level20,
+  Level30,
+  RewardedAd1,
+  RewardedAd2,
+  RewardedAd5,
+  FirstDayLevel2,
+  FirstDayLevel4,
+  FirstDayLevel6,
+  FirstDayWinLevel2,
+  FirstDayWinLevel4,
+  FirstDayWinLevel6,
+  FirstDayRewardedAd1,
+  FirstDayRewardedAd3,
+  FirstDayRewardedAd5,
+  FirstDayInterstitial3,
+  FirstDayInterstitial5,
+  FirstDayInterstitial7,
+  FirstDayDuration20,
+  FirstDayDuration25,
+  Interstitial5,
+  Interstitial7,
 };
 
 /// The milestone that a counter reaches at a count.

@@ -1,6 +1,5 @@
 #include "shell/commands/player_commands.h"
 
-
 #include "shell/models/config_model.h"
 #include "shell/models/hall_model.h"
 #include "shell/models/hall_storage_model.h"

@@ -1,6 +1,5 @@
 #include "shell/commands/player_queries.h"
 
-
 #include "framework/resources/asset_bundle_utility.h"
 #include "framework/util/time_utils.h"
 #include "shell/models/hall_model.h"

@@ -1,6 +1,5 @@
 #include "shell/commands/setting_commands.h"
 
-
 #include "engine/device/device.h"
 #include "framework/audio/audio_kit.h"
 #include "shell/events/menu_events.h"

@@ -45,7 +45,8 @@ std::vector<std::string> StatisticsTexts(const StatisticsData& data) {
 }
 
 void ResetStatisticsCommand::HandleModelData() {
-  if (const auto suitCount = SuitCountOf(Type)) GetModel<HallModel>()->SetStatistics(*suitCount, {});
+  if (const auto suitCount = SuitCountOf(Type))
+    GetModel<HallModel>()->SetStatistics(*suitCount, {});
 }
 
 void ResetStatisticsCommand::HandleEvent() { SendEvent(ResetStatisticsEvent{StatisticsTexts({})}); }

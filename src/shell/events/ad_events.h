@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace vorqa::shell {
 
 // What became of an ad that was asked for.

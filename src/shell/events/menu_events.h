@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-
 namespace vorqa::shell {
 
 /// The bars fit themselves to the screen's safe area.

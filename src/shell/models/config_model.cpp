@@ -1,6 +1,5 @@
 #include "shell/models/config_model.h"
 
-
 #include "shell/storage/storage_utillity.h"
 #include "shell/tables/app_config.h"
 #include "shell/tables/storage_keys.h"

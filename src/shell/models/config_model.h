@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "framework/core/roles.h"
 #include "shell/records/config_records.h"
 

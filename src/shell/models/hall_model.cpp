@@ -1,6 +1,5 @@
 #include "shell/models/hall_model.h"
 
-
 #include "framework/audio/audio_kit.h"
 #include "shell/models/hall_storage_model.h"
 

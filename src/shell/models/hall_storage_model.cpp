@@ -14,9 +14,12 @@ using namespace StorageKeys;
 using namespace SpiderStaKeys;
 
 constexpr std::pair<const char*, int StatisticsData::*> kCounts[] = {
-    {SpStaGameWon, &StatisticsData::GamesWon},        {SpStaGamePlayed, &StatisticsData::GamesPlayed},
-    {SpStaFewestMoves, &StatisticsData::FewestMoves}, {SpStaAvgMoves, &StatisticsData::AvgMoves},
-    {SpStaTotalMoves, &StatisticsData::TotalMoves},   {SpStaScore, &StatisticsData::Score}};
+    {SpStaGameWon, &StatisticsData::GamesWon},
+    {SpStaGamePlayed, &StatisticsData::GamesPlayed},
+    {SpStaFewestMoves, &StatisticsData::FewestMoves},
+    {SpStaAvgMoves, &StatisticsData::AvgMoves},
+    {SpStaTotalMoves, &StatisticsData::TotalMoves},
+    {SpStaScore, &StatisticsData::Score}};
 
 constexpr std::pair<const char*, float StatisticsData::*> kMeasures[] = {
     {SpStaWinRate, &StatisticsData::WinRate},
@@ -59,10 +62,16 @@ bool HallStorageModel::LoadFreeMagic() { return Store().LoadBool(FreeMagic); }
 void HallStorageModel::SaveFreeMagic(bool value) { Store().SaveBool(FreeMagic, value); }
 
 int HallStorageModel::LoadInterstitialAdPlayed() { return Store().LoadInt(InterstitialAdPlayed); }
-void HallStorageModel::SaveInterstitialAdPlayed(int value) { Store().SaveInt(InterstitialAdPlayed, value); }
+void HallStorageModel::SaveInterstitialAdPlayed(int value) {
+  Store().SaveInt(InterstitialAdPlayed, value);
+}
 
-int HallStorageModel::LoadPlayerFirstDayPlayedTime() { return Store().LoadInt(PlayerFirstDayPlayedTime); }
-void HallStorageModel::SavePlayerFirstDayPlayedTime(int value) { Store().SaveInt(PlayerFirstDayPlayedTime, value); }
+int HallStorageModel::LoadPlayerFirstDayPlayedTime() {
+  return Store().LoadInt(PlayerFirstDayPlayedTime);
+}
+void HallStorageModel::SavePlayerFirstDayPlayedTime(int value) {
+  Store().SaveInt(PlayerFirstDayPlayedTime, value);
+}
 
 DailyMap HallStorageModel::LoadSpiderDailyChallenge() {
   return Store().LoadJson<DailyMap>(SpiderDailyChallengeList);

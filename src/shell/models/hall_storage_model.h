@@ -1,14 +1,13 @@
 #pragma once
 
-
 #include "framework/core/roles.h"
 #include "shell/records/day_key.h"
 #include "shell/records/statistics_data.h"
 
 namespace vorqa::shell {
 
-/// Knows the key and the default of each of HallModel's stored values. It has no state, so HallModel
-/// may use it while that initialises.
+/// Knows the key and the default of each of HallModel's stored values. It has no state, so
+/// HallModel may use it while that initialises.
 class HallStorageModel final : public AbstractModel {
  public:
   static bool LoadADSSet();

@@ -22,7 +22,8 @@ void UserModel::OnInit() {
   storage->SaveInt(StorageKeys::LaunchGameNum, LaunchGameNum);
   if (LaunchGameNum == 1) FirstLaunchTime.SetValue(static_cast<float>(TimeUtils::GetCurTimeNum()));
   RewardAdCount = storage->LoadInt(StorageKeys::RewardAdsCount);
-  AdRewardUnlockBg = storage->LoadJson(StorageKeys::AdRewardUnlockBg, std::vector{kFirstUnlockedBg});
+  AdRewardUnlockBg =
+      storage->LoadJson(StorageKeys::AdRewardUnlockBg, std::vector{kFirstUnlockedBg});
 }
 
 void UserModel::LoadIdentity() {

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-
 namespace vorqa::shell {
 
 /// The player's record at one suit count. Times are seconds.

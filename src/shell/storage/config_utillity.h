@@ -39,7 +39,8 @@ class ConfigUtillity final : public IUtility, private ICanGetUtility {
   VersionConfig LoadVersionConfig() const;
 
   /// The files of `newConfig` that have to be fetched, with their new versions.
-  VersionMap GetNeedUpdateList(const VersionConfig& oldConfig, const VersionConfig& newConfig) const;
+  VersionMap GetNeedUpdateList(const VersionConfig& oldConfig,
+                               const VersionConfig& newConfig) const;
 
  private:
   template <class T>

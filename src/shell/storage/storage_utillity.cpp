@@ -1,6 +1,5 @@
 #include "shell/storage/storage_utillity.h"
 
-
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 

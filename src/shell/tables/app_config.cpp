@@ -1,6 +1,5 @@
 #include "shell/tables/app_config.h"
 
-
 #include "engine/device/deployment.h"
 #include "engine/storage/preferences.h"
 #include "shell/tables/storage_keys.h"

@@ -18,8 +18,10 @@ inline constexpr char AppId[] = "com.vorqa.spider";
 inline constexpr float LeastTopHeight = 30;
 /// Pixels assumed for a notch that the system does not measure.
 inline constexpr float SafeHeight = 80;
-inline constexpr AdsConfig AdsConfigDefault{
-    .cooldown = 30, .freeDealsAfterLaunch = 1, .bringToFrontThreshold = 10, .freeDealsForNewUser = 1};
+inline constexpr AdsConfig AdsConfigDefault{.cooldown = 30,
+                                            .freeDealsAfterLaunch = 1,
+                                            .bringToFrontThreshold = 10,
+                                            .freeDealsForNewUser = 1};
 }  // namespace AppConfig
 
 namespace AppConstDef {

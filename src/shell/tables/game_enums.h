@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace vorqa::shell {
 
 // These values are stored and reported as numbers.

@@ -30,11 +30,15 @@ inline constexpr char FLY_END_EFFECT[] = "common/prefab/prefab_icon_light.prefab
 inline constexpr char FLY_ICON[] = "common/prefab/prefab_icon_effect.prefab";
 inline constexpr char PUSH_MAP_PANEL[] = "common/prefab/pushMap/prefab_push_map_panel.prefab";
 inline constexpr char PUSH_MAP_LEVEL[] = "common/prefab/pushMap/prefab_push_map_level.prefab";
-inline constexpr char PREFAB_PUSH_MAP_ALBUM_PANEL[] = "common/prefab/pushMap/prefab_push_map_album_panel.prefab";
+inline constexpr char PREFAB_PUSH_MAP_ALBUM_PANEL[] =
+    "common/prefab/pushMap/prefab_push_map_album_panel.prefab";
 inline constexpr char PREFAB_PHOTO[] = "common/prefab/pushMap/prefab_photo.prefab";
-inline constexpr char PREFAB_PUSH_MAP_TIP_PANEL[] = "common/prefab/pushMap/prefab_push_map_tip_panel.prefab";
-inline constexpr char PREFAB_PUSH_NEW_PHOTO_PANEL[] = "common/prefab/pushMap/prefab_push_new_photo_panel.prefab";
-inline constexpr char PREFAB_COMMON_QUESTION_TIP[] = "common/prefab/prefab_common_question_tip.prefab";
+inline constexpr char PREFAB_PUSH_MAP_TIP_PANEL[] =
+    "common/prefab/pushMap/prefab_push_map_tip_panel.prefab";
+inline constexpr char PREFAB_PUSH_NEW_PHOTO_PANEL[] =
+    "common/prefab/pushMap/prefab_push_new_photo_panel.prefab";
+inline constexpr char PREFAB_COMMON_QUESTION_TIP[] =
+    "common/prefab/prefab_common_question_tip.prefab";
 inline constexpr char AD_LOADING_PANEL[] = "common/prefab/prefab_ad_loading_panel.prefab";
 inline constexpr char REWARD_BG_EVENT_PANEL[] = "common/prefab/prefab_reward_bg_event_panel.prefab";
 inline constexpr char GAME_FLY_AD[] = "common/prefab/prefab_game_fly_ad.prefab";

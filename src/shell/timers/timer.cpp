@@ -1,6 +1,5 @@
 #include "shell/timers/timer.h"
 
-
 #include "framework/util/time_utils.h"
 
 namespace vorqa::shell {

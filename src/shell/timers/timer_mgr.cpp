@@ -2,7 +2,6 @@
 
 #include <limits>
 
-
 namespace vorqa::shell {
 
 std::shared_ptr<Timer> TimerMgr::GetTimer(TimerType type) const {

@@ -10,9 +10,12 @@
 #include "engine/core/log.h"
 #include "engine/device/deployment.h"
 #include "engine/net/http.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer_router.h"
 
 namespace vorqa::engine {
 namespace {
@@ -60,6 +63,8 @@ void Runtime::Frame(double seconds) {
   mailbox_.RunPosted();
   GetHttp().Update();
   GetAudio().Update();
+  Service<Input>().BeginFrame();
+  Service<PointerRouter>().Update();
 
   scene_->StartNew();
   if (clock_.FrameNumber() == 1) scene_->NotifyPause(false);
@@ -70,6 +75,7 @@ void Runtime::Frame(double seconds) {
   Animator::AdvanceAll(clock_.DeltaTime());
   scene_->LateUpdate();
   scene_->routines().ResumeAtEndOfFrame();
+  ArrangeLayouts();
 
   scene_->FreeDestroyed();
   GetPreferences().Commit();

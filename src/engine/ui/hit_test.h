@@ -15,6 +15,9 @@ Node* HitTest(Vec2 screenPoint);
 /// view there or the node is under no canvas.
 std::optional<Vec2> ScreenToLocal(const Node* node, Vec2 screenPoint);
 
+/// The same point in fractions of the node's rectangle, from its bottom left.
+std::optional<Vec2> ScreenToFraction(const Node* node, Vec2 screenPoint);
+
 /// The same point in the world.
 std::optional<Vec3> ScreenToWorld(const Node* node, Vec2 screenPoint);
 

@@ -63,6 +63,7 @@ class Label final : public Graphic {
   void OnEnable() override;
   void OnDisable() override;
   Cache& Refresh();
+  float InEms(float pixels) const { return fontSize > 0 ? pixels / fontSize : 0; }
 
   std::unique_ptr<Cache> cache_;
 };

@@ -18,7 +18,8 @@ class PointerRouter {
 
  private:
   void Press(Vec2 position);
-  void Move();
+  void FollowPress();
+  void FollowDrag();
   void Release(bool lifted);
   void EndPress();
   void Turn(Vec2 position, float notches);

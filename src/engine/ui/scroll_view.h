@@ -1,9 +1,14 @@
 #pragma once
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/core/signal.h"
 #include "engine/ui/widget.h"
 
 namespace vorqa::engine {
+
+class ScrollView;
 
 /// Shows and sets how far a scroll view has moved. The value is 0 at the bottom or the left.
 class ScrollBar final : public Widget {
@@ -25,16 +30,18 @@ class ScrollBar final : public Widget {
   bool TakesDrags() const override { return true; }
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
+  int Axis() const { return horizontal ? 0 : 1; }
   /// The finger's place along the handle's parent, from 0 to 1.
   std::optional<float> Along(Vec2 screenPoint) const;
   void Show(float value, float share);
 
+  Ref<ScrollView> view_;
   float value_ = 0;
   float share_ = 1;
   float grip_ = 0;  // from the handle's start to the finger, as a fraction of the bar
 };
 
-/// Moves a child that is larger than its own rectangle, along one axis, by dragging, coasting and
+/// Moves a node below it that is larger than its parent's rectangle, along one axis, by dragging, coasting and
 /// the wheel. It does not clip: a RectClip on the node does. Code may also move the content itself.
 class ScrollView final : public Widget {
  public:
@@ -59,6 +66,8 @@ class ScrollView final : public Widget {
   /// The least and the greatest offset at which the content rests.
   struct Range {
     float min, max;
+
+    float Clamp(float offset) const { return std::clamp(offset, min, max); }
   };
 
   void Awake() override;
@@ -75,6 +84,9 @@ class ScrollView final : public Widget {
   float Offset() const;
   void SetOffset(float offset);
   Range RestRange() const;
+  void Move(float seconds);
+  void FollowWheel(float seconds);
+  void SpringBack(float rest, float seconds);
   void Coast(float seconds);
   void Publish();
 

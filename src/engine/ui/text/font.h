@@ -10,7 +10,7 @@
 
 namespace vorqa::engine {
 
-/// The coverage of one rasterised glyph.
+/// The coverage of one rasterised glyph, with an empty pixel on every side.
 struct GlyphBitmap {
   IVec2 size{};
   IVec2 origin{};                      ///< Its bottom left corner, in pixels from the pen.

@@ -1,0 +1,35 @@
+#include "engine/ui/text/utf8.h"
+
+#include <bit>
+
+namespace vorqa::engine {
+
+std::u32string DecodeUtf8(std::string_view text) {
+  constexpr char32_t kReplacement = 0xfffd;
+  std::u32string characters;
+  for (std::size_t at = 0; at < text.size();) {
+    const unsigned char lead = text[at++];
+    const int length = std::countl_one(lead);
+    char32_t code = lead & 0x7f >> length;
+    int read = 1;
+    for (; read < length && at < text.size() && (text[at] & 0xc0) == 0x80; ++read) {
+      code = code << 6 | (text[at++] & 0x3f);
+    }
+    const bool wellFormed = length == 0 || (length >= 2 && length <= 4 && read == length);
+    characters += wellFormed ? code : kReplacement;
+  }
+  return characters;
+}
+
+std::string EncodeUtf8(std::u32string_view characters) {
+  constexpr unsigned kLeads[] = {0, 0xc0, 0xe0, 0xf0};
+  std::string text;
+  for (const char32_t code : characters) {
+    int following = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
+    text += static_cast<char>(kLeads[following] | code >> 6 * following);
+    while (following-- > 0) text += static_cast<char>(0x80 | (code >> 6 * following & 0x3f));
+  }
+  return text;
+}
+
+}  // namespace vorqa::engine

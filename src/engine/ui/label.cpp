@@ -128,8 +128,8 @@ void Label::ApplyGrow() {
 
 void Label::Paint(Painter& painter) {
   Cache& cache = Refresh();
-  const Look look{node()->LocalRect(), align, color, InEms(outline), outlineColor, shadow,
-                  shadowColor};
+  const Look look{node()->LocalRect(), align,  color,      InEms(outline),
+                  outlineColor,        shadow, shadowColor};
   if (cache.look != look) {
     cache.look = look;
     cache.mesh = BuildMesh(cache.block, cache.format, look);

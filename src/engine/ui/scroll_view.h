@@ -41,8 +41,9 @@ class ScrollBar final : public Widget {
   float grip_ = 0;  // from the handle's start to the finger, as a fraction of the bar
 };
 
-/// Moves a node below it that is larger than its parent's rectangle, along one axis, by dragging, coasting and
-/// the wheel. It does not clip: a RectClip on the node does. Code may also move the content itself.
+/// Moves a node below it that is larger than its parent's rectangle, along one axis, by dragging,
+/// coasting and the wheel. It does not clip: a RectClip on the node does. Code may also move the
+/// content itself.
 class ScrollView final : public Widget {
  public:
   Ref<Node> content;

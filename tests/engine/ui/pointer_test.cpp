@@ -60,8 +60,16 @@ TEST_F(PointerTest, AClickNeedsAPressAndALiftOnAButtonThatReacts) {
     int clicks;
   } cases[] = {
       {"a plain tap", [] {}, 1},
-      {"sliding off", [] { finger::MoveBy({0, 80}); }, 0},
-      {"sliding off and back", [] { finger::MoveBy({0, 80}), finger::MoveBy({0, -80}); }, 1},
+      {"sliding off",
+       [] {
+         finger::MoveBy({0, 80});
+       },
+       0},
+      {"sliding off and back",
+       [] {
+         finger::MoveBy({0, 80}), finger::MoveBy({0, -80});
+       },
+       1},
       {"shrinking from under the finger", [&] { node->SetLocalScale(Vec3(0.9f)); }, 1},
       {"a cancelled touch", [] { Service<Input>().PointerCancel(); }, 0},
       {"being switched off", [&] { button->interactable = false; }, 0},

@@ -4,6 +4,7 @@
 
 #include "framework/core/hooks.h"
 #include "services/platform/platform.h"
+#include "services/web/web_common_controller.h"
 #include "shell/models/config_model.h"
 #include "shell/models/hall_model.h"
 #include "shell/models/hall_storage_model.h"
@@ -53,6 +54,8 @@ void GameArchitecture::Init() {
   RegisterUtility<StorageUtillity>();
   RegisterUtility<ConfigUtillity>();
   RegisterUtility<FileUtillity>();
+
+  RegisterController<services::WebCommonController>();
 }
 
 }  // namespace vorqa::shell

@@ -85,6 +85,7 @@ class RecordingStream final : public httplib::Stream {
 class LoopbackServer::Impl final : public httplib::Server {
  public:
   Impl() {
+    setenv("no_proxy", kHost, 1);
     new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     const auto respond = [this](auto& request, auto& response) { Respond(request, response); };
     Get(".*", respond);

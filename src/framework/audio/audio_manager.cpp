@@ -2,6 +2,7 @@
 
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
+#include "framework/resources/res_load.h"
 
 namespace vorqa::framework {
 
@@ -26,7 +27,7 @@ void AudioManager::OnSingletonInit() {
 std::shared_ptr<AudioPlayer> AudioManager::PlaySound(std::string_view soundName, bool loop,
                                                      AudioKit::OnFinished callBack) {
   const auto player = std::make_shared<AudioPlayer>();
-  const auto clip = std::dynamic_pointer_cast<AudioClip>(FindAsset(soundName));
+  const auto clip = ResLoad::Instance().GetAssetCache<AudioClip>(soundName);
   if (!clip) {
     LogError("Asset Is Invalid AudioClip:{}", soundName);
     return player;

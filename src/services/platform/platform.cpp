@@ -3,9 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/device/deployment.h"
 #include "engine/device/device.h"
 #include "framework/util/enum_name.h"
+#include "services/sdk/attribution_sdk.h"
+#include "services/sdk/cloud_services_sdk.h"
+#include "services/sdk/mobile_services.h"
+#include "services/sdk/social_sdk.h"
 #include "shell/events/web_events.h"
+#include "shell/models/user_model.h"
 #include "shell/tables/app_config.h"
 
 namespace vorqa::services {
@@ -37,6 +43,22 @@ std::string GetAttributionCode(std::string_view name) {
 
 }  // namespace
 
+void Platform::InitAllSdk() const {
+  GetMobileServices().tracking->Start(GetDeployment().Text("attributionAppToken"),
+                                      GetModel<shell::UserModel>()->DeviceId);
+  AttributionSDK::Instance().AttributionInit();
+  CloudServicesSDK::Instance().InitCloudSdk();
+  SocialSDK::Init();
+}
+
+void Platform::GetAdId(std::function<void(const std::string& id)> call) const {
+  GetMobileServices().tracking->GetAdvertisingId(std::move(call));
+}
+
+std::string Platform::GetAttributionId() const {
+  return GetMobileServices().tracking->GetAttributionId();
+}
+
 void Platform::OnReportEvent(ReportEvent eventType, ReportKey parsemKey,
                              const std::string& parsemValue, const std::string& extra1,
                              const std::string& extra2, const std::string& extra3) const {
@@ -50,12 +72,14 @@ void Platform::SendReport(ReportEvent eventType, ReportKey key, const std::strin
   const shell::WebPostReportEvent report{
       std::string(EnumName(eventType)), KeyText(key), value, extra1, extra2, extra3};
   SendEvent(report);
+  CloudServicesSDK::Instance().CloudReport(report.eventType, report.key, value);
 }
 
 void Platform::OnAttributionEvent(AttributionEvent eventType) const {
   const std::string name(EnumName(eventType));
   LogInfo("Attribution event: {}", name);
-  GetAttributionCode(name);
+  AttributionSDK::Instance().AttributionReportEvent(name);
+  GetMobileServices().tracking->TrackEvent(GetAttributionCode(name));
 }
 
 void Platform::ReportMilestone(std::span<const Milestone> milestones, int count) const {

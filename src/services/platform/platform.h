@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,8 +17,17 @@ enum class DevicePlan { unKown, planA, planB };
 
 /// The game's one door to the device and to the outside services. No report fails towards its
 /// caller.
-class Platform final : public Singleton<Platform>, private ICanSendEvent {
+class Platform final : public Singleton<Platform>, private ICanGetModel, private ICanSendEvent {
  public:
+  // The services
+
+  /// Starts them all; once, at start-up.
+  void InitAllSdk() const;
+  /// Asks for the advertising id. `call` may run on a thread of the service.
+  void GetAdId(std::function<void(const std::string& id)> call) const;
+  /// The second attribution service's own id for this device; empty until it has one.
+  std::string GetAttributionId() const;
+
   // Reports
 
   /// Reports an analytics event to the back end and, without the extras, to the analytics service.

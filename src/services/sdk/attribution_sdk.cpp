@@ -10,8 +10,9 @@ namespace vorqa::services {
 void AttributionSDK::AttributionInit() const {
   IAttributionService& service = *GetMobileServices().attribution;
   service.SetDebug(isDebugLog);
-  service.Init(GetDeployment().Text("devkey"), /*appId=*/"",
-               [](const std::string& name, const std::string& data) { LogInfo("{} {}", name, data); });
+  service.Init(
+      GetDeployment().Text("devkey"), /*appId=*/"",
+      [](const std::string& name, const std::string& data) { LogInfo("{} {}", name, data); });
   service.SetAndroidId(GetModel<shell::UserModel>()->DeviceId);
   service.Start();
   service.StartAdRevenue(isDebugLog);

@@ -56,7 +56,8 @@ void CloudServicesSDK::OnTokenReceived(const std::string& token) {
 
 void CloudServicesSDK::OnMessageReceived(const PushMessage& message) {
   if (!message.from.empty()) {
-    LogInfo("Received a push message with {} data pairs from {}", message.data.size(), message.from);
+    LogInfo("Received a push message with {} data pairs from {}", message.data.size(),
+            message.from);
   }
   if (message.data.empty()) return;
 

@@ -52,8 +52,8 @@ TEST_F(AudioKitTest, SwitchingOffStopsEverythingForGoodAndIsRemembered) {
 
   Restart();
   EXPECT_FALSE(AudioKit::Settings().IsOn());
-  for (const char* key : {"KEY_AUDIO_MANAGER_SOUND_ON", "KEY_AUDIO_MANAGER_MUSIC_ON",
-                          "KEY_AUDIO_MANAGER_VOICE_ON"}) {
+  for (const char* key :
+       {"KEY_AUDIO_MANAGER_SOUND_ON", "KEY_AUDIO_MANAGER_MUSIC_ON", "KEY_AUDIO_MANAGER_VOICE_ON"}) {
     EXPECT_EQ(GetPreferences().GetInt(key, -1), 0) << key;
   }
 }

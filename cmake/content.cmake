@@ -21,8 +21,9 @@ target_include_directories(packer PUBLIC src tools)
 target_link_libraries(packer PUBLIC fmt::fmt nlohmann_json::nlohmann_json Threads::Threads
                              PRIVATE PkgConfig::PLATFORM)
 
-# It takes only the file formats from the engine, so content does not wait for the rest.
-add_executable(pack tools/pack/main.cpp src/engine/assets/archive.cpp src/engine/net/md5.cpp)
+# It takes only a few files of the engine, so content does not wait for the rest.
+add_executable(pack tools/pack/main.cpp src/engine/assets/archive.cpp src/engine/net/md5.cpp
+                    src/engine/net/url.cpp src/engine/storage/files.cpp)
 target_link_libraries(pack PRIVATE packer PkgConfig::PLATFORM)
 target_link_options(pack PRIVATE LINKER:--as-needed)
 

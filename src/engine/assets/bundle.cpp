@@ -1,7 +1,6 @@
 #include "engine/assets/bundle.h"
 
 #include <charconv>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -13,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/draw/texture.h"
 #include "engine/runtime/runtime.h"
+#include "engine/storage/files.h"
 #include "engine/template/template.h"
 #include "engine/ui/text/font.h"
 #include "generated/bundle_key.h"
@@ -158,14 +158,12 @@ Bundle::Bundle() : contents_(std::make_unique<Contents>()) {}
 Bundle::~Bundle() = default;
 
 std::shared_ptr<Bundle> Bundle::FromFile(const std::filesystem::path& file) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(file, error);
-  std::string sealed(error ? 0 : size, '\0');
-  if (error || !std::ifstream(file, std::ios::binary).read(sealed.data(), sealed.size())) {
-    LogError("Cannot open the bundle {}: it is missing or unreadable", file.string());
+  try {
+    return FromBytes(file.string(), ReadFile(file));
+  } catch (const std::system_error& error) {
+    LogError("Cannot open a bundle: {}", error.what());
     return nullptr;
   }
-  return FromBytes(file.string(), std::move(sealed));
 }
 
 std::shared_ptr<Bundle> Bundle::FromBytes(std::string_view name, std::string sealed) {

@@ -13,16 +13,6 @@
 
 namespace vorqa::pack {
 
-std::string ReadFile(const fs::path& file) {
-  std::error_code error;
-  const auto size = fs::file_size(file, error);
-  std::string bytes(error ? 0 : size, '\0');
-  if (error || !std::ifstream(file, std::ios::binary).read(bytes.data(), bytes.size())) {
-    Fail("cannot read {}", file.string());
-  }
-  return bytes;
-}
-
 void WriteFile(const fs::path& file, std::string_view bytes) {
   fs::create_directories(file.parent_path());
   const std::string temporary = fmt::format("{}.{}.tmp", file.string(), gettid());

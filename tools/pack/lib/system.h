@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/files.h"
+
 // Files, programs and threads. Everything here throws when it fails.
 
 namespace vorqa::pack {
@@ -20,8 +22,7 @@ template <class... Args>
   throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));
 }
 
-std::string ReadFile(const fs::path& file);
-/// Makes the folder if need be. Other processes see the old file or the whole new one.
+/// As ReplaceFile, for a file that other processes may be writing at the same time.
 void WriteFile(const fs::path& file, std::string_view bytes);
 /// Every file below a folder, relative to it and sorted; none when there is no such folder.
 std::vector<std::string> FilesBelow(const fs::path& folder);

@@ -137,7 +137,8 @@ class BundleDownloads : public BundleLoading {
 };
 
 TEST_F(BundleDownloads, StoreABundleThatTheManagerThenLoads) {
-  server.Answer("/g2", {.body = BundleWith("group2", "remote"), .delivery = ServedReply::Delivery::Held});
+  server.Answer("/g2",
+                {.body = BundleWith("group2", "remote"), .delivery = ServedReply::Delivery::Held});
   DownloadInfo first = Info("group2", "/g2");
   first.downloadEndCallback = [] { FAIL() << "the second request replaces this"; };
   Request(first);
@@ -165,8 +166,8 @@ TEST_F(BundleDownloads, FailuresReachOnlyTheErrorCallbackAndLeaveNoFile) {
     Request(Info("a", "/a"));
     Await("/a");
   }
-  EXPECT_THAT(notes,
-              ElementsAre("NetworkError", "BadName", "BadName", "BadName", "BadName", "WriteError"));
+  EXPECT_THAT(
+      notes, ElementsAre("NetworkError", "BadName", "BadName", "BadName", "BadName", "WriteError"));
   EXPECT_TRUE(is_empty(GetPersistentDataPath()));
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr char kFonts[] = R"({"regular.ttf": "OpenSans-Bold.ttf", "fallback.ttf": "Mplus2-Bold.otf"})";
+constexpr char kFonts[] =
+    R"({"regular.ttf": "OpenSans-Bold.ttf", "fallback.ttf": "Mplus2-Bold.otf"})";
 
 class ContentBuild : public EngineTest {
  protected:
@@ -124,7 +125,8 @@ TEST_F(ContentBuild, NamesTheFileAndThePlaceOfEachMistake) {
       {{{"font/a.fonts.json", R"({"a.ttf": "Nowhere.ttf"})"}}, {"Nowhere.ttf"}},
       {{{"language/English.json", R"({"quit": "Quit"})"}, {"language/German.json", "{}"}},
        {"language/German.json", "quit"}},
-      {{{"language/English.json", R"({"fine": "é勝Ж", "quit": "ก"})"}, {"font/a.fonts.json", kFonts}},
+      {{{"language/English.json", R"({"fine": "é勝Ж", "quit": "ก"})"},
+        {"font/a.fonts.json", kFonts}},
        {"language/English.json", "quit", "U+0E01"}},
   };
   for (const auto& [files, message] : cases) {

@@ -3,11 +3,12 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <bit>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "engine/ui/text/utf8.h"
 
 namespace vorqa::pack {
 namespace {
@@ -37,21 +38,6 @@ Glyphs GlyphsOf(const ArchiveFile& font) {
   return glyphs;
 }
 
-/// The JSON parser has checked that the text is UTF-8.
-std::u32string CodePoints(std::string_view text) {
-  std::u32string codes;
-  for (const unsigned char byte : text) {
-    const int ones = std::countl_one(byte);
-    const char32_t bits = byte & (0x7f >> ones);
-    if (ones == 1) {
-      codes.back() = codes.back() << 6 | bits;
-    } else {
-      codes.push_back(bits);
-    }
-  }
-  return codes;
-}
-
 Table ParseTable(const ArchiveFile& file) try {
   return nlohmann::json::parse(file.bytes).get<Table>();
 } catch (const nlohmann::json::exception& error) {
@@ -68,7 +54,7 @@ void FindMissingGlyphs(const std::map<std::string, Table>& tables,
 
   for (const auto& [path, table] : tables) {
     for (const auto& [key, text] : table) {
-      for (const char32_t code : CodePoints(text)) {
+      for (const char32_t code : DecodeUtf8(text)) {
         if (code == '\n' || fallback.contains(code)) continue;
         for (const auto& [font, own] : glyphs) {
           if (own.contains(code)) continue;

@@ -40,13 +40,16 @@ std::filesystem::path TestData(std::string_view path) {
   return std::filesystem::path(SPIDER_TEST_DATA) / path;
 }
 
-EngineTest::EngineTest() {
+RuntimeOptions TestOptions(const TempDir& temp) {
+  RuntimeOptions options;
   options.dataDir = temp.path() / "data";
   options.seed = 1;
   options.now = std::chrono::local_days(2024y / 3 / 15) + 12h;
   options.language = "en";
-  Restart();
+  return options;
 }
+
+EngineTest::EngineTest() : options(TestOptions(temp)) { Restart(); }
 
 EngineTest::~EngineTest() {
   Stop();

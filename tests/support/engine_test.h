@@ -46,6 +46,9 @@ class LogCapture {
 /// A path below the source tree's `tests/data`.
 std::filesystem::path TestData(std::string_view path);
 
+/// Seeded, in English, at noon on 15 March 2024, with the data folder inside `temp`.
+RuntimeOptions TestOptions(const TempDir& temp);
+
 /// A test with a seeded Runtime on a virtual 60 Hz clock, over a data folder of its own. It fails
 /// if more exceptions escaped from callbacks than `expectedFailures`.
 class EngineTest : public ::testing::Test {

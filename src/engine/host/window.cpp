@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "engine/assets/resources.h"
 #include "engine/device/device.h"
 #include "engine/draw/gl/renderer.h"
 #include "engine/draw/gl/surface.h"
@@ -28,7 +29,7 @@ auto Now() { return std::chrono::steady_clock::now(); }
 double ToSeconds(std::chrono::duration<double> span) { return span.count(); }
 
 void SetIcon(SDL_Window* window) {
-  const auto icon = std::dynamic_pointer_cast<Texture>(FindAsset("icon.png"));
+  const auto icon = LoadResource<Texture>("icon.png");
   if (!icon) return;
   std::vector<Pixel> pixels = icon->ReadPixels().Straight();
   const IVec2 size = icon->PixelSize();

@@ -1,0 +1,7 @@
+#include "app/startup/entry_scene.h"
+
+namespace vorqa::app {
+
+void OpenEntryScene() {}
+
+}  // namespace vorqa::app

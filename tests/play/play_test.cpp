@@ -1,0 +1,35 @@
+#include "play/play_test.h"
+
+#include <algorithm>
+
+namespace vorqa::test {
+
+PlayTest::PlayTest() : options(TestOptions(temp)) {}
+
+PlayTest::~PlayTest() {
+  Stop();
+  EXPECT_EQ(failures_, expectedFailures) << "exceptions that escaped from callbacks";
+}
+
+void PlayTest::Launch(const std::function<void()>& openScene) {
+  Stop();
+  game = std::make_unique<drive::Driver>(options, openScene);
+}
+
+void PlayTest::Stop() {
+  if (!game) return;
+  failures_ += game->runtime().FailureCount();
+  // Time goes on over a restart, unless the test has set another.
+  if (options.now == game->runtime().options().now) options.now = game->runtime().clock().Now();
+  game.reset();
+}
+
+bool PlayTest::IsShowing(std::string_view panel) const {
+  return std::ranges::count(game->State().panels, panel) > 0;
+}
+
+bool PlayTest::CanPress(std::string_view button) const {
+  return std::ranges::count(drive::ReachableButtons(), button, &drive::ButtonState::name) > 0;
+}
+
+}  // namespace vorqa::test

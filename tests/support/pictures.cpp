@@ -1,0 +1,30 @@
+#include "support/pictures.h"
+
+#include "engine/draw/effects/render_texture.h"
+#include "engine/storage/files.h"
+
+namespace vorqa::test {
+namespace {
+
+Pixel ToPixel(unsigned rgb) { return Pixel(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255, 255); }
+
+MATCHER_P2(IsNear, rgb, tolerance, "") {
+  const glm::ivec3 off = glm::abs(glm::ivec3(arg) - glm::ivec3(ToPixel(rgb)));
+  return std::max({off.r, off.g, off.b}) <= tolerance;
+}
+
+}  // namespace
+
+Bitmap Screenshot() { return CaptureScreen()->ReadPixels(); }
+
+void SaveScreenshot(const std::filesystem::path& file) {
+  ReplaceFile(std::filesystem::absolute(file), Screenshot().EncodePng());
+}
+
+std::shared_ptr<Texture> PlainTexture(unsigned rgb, IVec2 size) {
+  return std::make_shared<Texture>("plain", Bitmap(size, ToPixel(rgb)));
+}
+
+::testing::Matcher<Pixel> IsRgb(unsigned rgb, int tolerance) { return IsNear(rgb, tolerance); }
+
+}  // namespace vorqa::test

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/draw/texture.h"
+
+namespace vorqa::test {
+
+/// The screen as it is now. `Screenshot().At(x, y)` counts from the top left.
+Bitmap Screenshot();
+
+/// Saves the screen as a PNG file, to be looked at.
+void SaveScreenshot(const std::filesystem::path& file);
+
+/// A picture of one colour.
+std::shared_ptr<Texture> PlainTexture(unsigned rgb, IVec2 size = {100, 100});
+
+/// Matches a pixel of that colour, give or take rounding: `EXPECT_THAT(pixel, IsRgb(0xff0000))`.
+::testing::Matcher<Pixel> IsRgb(unsigned rgb, int tolerance = 2);
+
+}  // namespace vorqa::test

@@ -12,11 +12,12 @@ constexpr float kDensity = 2;
 constexpr float kFewestPixels = 16;
 constexpr float kMostPixels = 384;
 
-/// Four sizes to a doubling, so that texts of nearly one size share their glyphs.
+/// Four sizes to a doubling, so that texts of nearly one size share their glyphs. It rounds down
+/// because a denser glyph would be drawn from its first mipmap, which is softer.
 int RasterSize(float size) {
-  const float wanted = std::clamp(size * kDensity, kFewestPixels, kMostPixels);
-  const int step = std::bit_floor(static_cast<unsigned>(wanted)) / 4;
-  return std::lround(wanted / step) * step;
+  const unsigned wanted = std::clamp(size * kDensity, kFewestPixels, kMostPixels);
+  const unsigned step = std::bit_floor(wanted) / 4;
+  return wanted / step * step;
 }
 
 GlyphPicture Rasterise(const Font& font, Font::Glyph glyph, int pixels, float outline) {

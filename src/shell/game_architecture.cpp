@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/core/hooks.h"
+#include "services/images/load_image_mgr.h"
 #include "services/platform/platform.h"
 #include "services/web/web_common_controller.h"
 #include "shell/models/config_model.h"
@@ -29,6 +30,11 @@ void Report(UIReport report, const std::string& name) {
   services::Platform::Instance().OnReportEvent(event, services::ReportKey::name, name);
 }
 
+void LoadPicture(const std::string& url, const std::string& uid, FrameworkHooks::OnPicture loaded) {
+  services::LoadImageMgr& cache = services::LoadImageMgr::Instance();
+  cache.StartRoutine(cache.LoadImage(url, std::move(loaded), nullptr, -1, uid));
+}
+
 }  // namespace
 
 void GameArchitecture::Install() {
@@ -38,6 +44,7 @@ void GameArchitecture::Install() {
     throw std::logic_error("The architecture was used before the game installed its own");
   hooks.createArchitecture = [] { return std::make_unique<GameArchitecture>(); };
   hooks.report = Report;
+  hooks.loadPicture = LoadPicture;
   hooks.panelOpenSound = AudioRes::PANEL_OPEN;
   hooks.panelCloseSound = AudioRes::PANEL_CLOSE;
   hooks.buttonClickSound = AudioRes::BTN_CLICK;

@@ -14,6 +14,9 @@
 #include "shell/storage/file_utillity.h"
 #include "shell/storage/storage_utillity.h"
 #include "shell/tables/audio_res.h"
+#include "spider/model/spider_game_model.h"
+#include "spider/model/spider_level_model.h"
+#include "spider/rules/spider_rule_utility.h"
 
 namespace vorqa::shell {
 
@@ -56,11 +59,14 @@ void GameArchitecture::Init() {
   RegisterModel<ConfigModel>();
   RegisterModel<UserModel>();
   RegisterModel<HallModel>();
+  RegisterModel<spider::SpiderGameModel>();
+  RegisterModel<spider::SpiderLevelModel>();
   RegisterModel<HallStorageModel>();
 
   RegisterUtility<StorageUtillity>();
   RegisterUtility<ConfigUtillity>();
   RegisterUtility<FileUtillity>();
+  RegisterUtility<spider::SpiderRuleUtility>();
 
   RegisterController<services::WebCommonController>();
 }

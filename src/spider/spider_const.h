@@ -21,7 +21,6 @@ inline constexpr float COMMON_CARD_MOVE_TIME = 0.4f;
 struct SpiderGameSetting {
   int SuitCount = 1;
   bool LeftHand = false;
-  bool QuickPlay = false;
 };
 
 }  // namespace vorqa::spider

@@ -1,0 +1,136 @@
+#include "spider/model/spider_level_model.h"
+
+#include <algorithm>
+
+#include "engine/runtime/random.h"
+#include "framework/util/time_utils.h"
+#include "shell/storage/storage_utillity.h"
+#include "shell/tables/storage_keys.h"
+
+namespace vorqa::spider {
+
+using shell::StorageUtillity;
+namespace StorageKeys = shell::StorageKeys;
+
+namespace {
+
+auto GuideKey(int suitCount) {
+  return suitCount == 1 ? StorageKeys::OneSuitGuideLevelsComplete
+                        : StorageKeys::TwoSuitGuideLevelsComplete;
+}
+
+}  // namespace
+
+void SpiderLevelModel::OnInit() {
+  auto* storage = GetUtility<StorageUtillity>();
+  SpiderCurFixedLevel = std::max(0, storage->LoadInt(StorageKeys::SpiderCurFixedLevel, 0));
+  curLevelCfgName = storage->LoadString(StorageKeys::SpiderCurLevel, "");
+  curLevelIndex = storage->LoadInt(StorageKeys::SpiderCurLevelIndex, 0);
+  curLevelArry_ = storage->LoadString(StorageKeys::SpiderCurLevelArry, "");
+  CurLevel = {.CurLevel = std::to_string(curLevelIndex),
+              .FileName = curLevelCfgName,
+              .Version = storage->LoadString(StorageKeys::SpiderCurLevelVersion, "1.0.0"),
+              .IsDaily = storage->LoadBool(StorageKeys::SpiderIsDaily, false)};
+  TotalLevels = storage->LoadInt(StorageKeys::SpiderTotalLevel, curLevelIndex);
+  for (const int suitCount : {1, 2}) {
+    guideLevelsComplete_[suitCount] =
+        storage->LoadJson(GuideKey(suitCount), std::vector<std::string>());
+  }
+  curLevelStatisticData =
+      storage->LoadJson(StorageKeys::SpiderLevelStatisticData, curLevelStatisticData);
+}
+
+void SpiderLevelModel::SetLevelCfg(std::string fileName, shell::LevelConfig config) {
+  levelConfigs_.insert_or_assign(std::move(fileName), std::move(config));
+}
+
+const shell::LevelConfig& SpiderLevelModel::GetLevelCfgByFileName(std::string_view fileName) const {
+  static const shell::LevelConfig kNotLoaded;
+  const auto found = levelConfigs_.find(fileName);
+  return found == levelConfigs_.end() ? kNotLoaded : found->second;
+}
+
+SPIDER_DELA_CFG_TYPE SpiderLevelModel::ChooseDealType(int suitCount,
+                                                      SPIDER_DELA_CFG_TYPE wanted) const {
+  if (suitCount == 1 && !IsFixLevelComplete()) return SPIDER_DELA_CFG_TYPE::FIEXD;
+  return IsGuideLevelComplete(suitCount) ? wanted : SPIDER_DELA_CFG_TYPE::GUIDE;
+}
+
+bool SpiderLevelModel::IsFixLevelComplete() const {
+  return SpiderCurFixedLevel >= std::ssize(GetLevelCfgByFileName(kFixedLevels).data);
+}
+
+void SpiderLevelModel::FixLevelChange() {
+  GetUtility<StorageUtillity>()->SaveInt(StorageKeys::SpiderCurFixedLevel, ++SpiderCurFixedLevel);
+}
+
+const std::vector<std::string>& SpiderLevelModel::GuideDeals(int suitCount) const {
+  return GetLevelCfgByFileName(LevelFileName(suitCount, SPIDER_DELA_CFG_TYPE::GUIDE)).data;
+}
+
+bool SpiderLevelModel::IsGuideLevelComplete(int suitCount) const {
+  return !guideLevelsComplete_.contains(suitCount) ||
+         guideLevelsComplete_.at(suitCount).size() >= GuideDeals(suitCount).size();
+}
+
+int SpiderLevelModel::GetCurGuideLevelIndex(int suitCount) const {
+  if (!guideLevelsComplete_.contains(suitCount)) return 0;
+  const auto& deals = GuideDeals(suitCount);
+  std::vector<int> left;
+  for (int i = 0; i < std::ssize(deals); ++i) {
+    if (std::ranges::count(guideLevelsComplete_.at(suitCount), deals[i]) == 0) left.push_back(i);
+  }
+  return left.empty() ? 0 : left[GetRandom().Int(0, std::ssize(left))];
+}
+
+void SpiderLevelModel::GuideLevelRecord(int suitCount, const std::string& level) {
+  if (!guideLevelsComplete_.contains(suitCount)) return;
+  guideLevelsComplete_[suitCount].push_back(level);
+  GetUtility<StorageUtillity>()->SaveJson(GuideKey(suitCount), guideLevelsComplete_[suitCount]);
+}
+
+void SpiderLevelModel::SaveCurLevel(const std::string& fileName, int index,
+                                    const std::string& level) {
+  curLevelCfgName = fileName;
+  curLevelIndex = index;
+  curLevelArry_ = level;
+  CurLevel = {.CurLevel = std::to_string(index),
+              .FileName = fileName,
+              .Version = GetLevelCfgByFileName(fileName).version,
+              .IsDaily = IsLevelDaily(fileName)};
+  auto* storage = GetUtility<StorageUtillity>();
+  storage->SaveString(StorageKeys::SpiderCurLevel, fileName);
+  storage->SaveInt(StorageKeys::SpiderCurLevelIndex, index);
+  storage->SaveString(StorageKeys::SpiderCurLevelArry, level);
+  storage->SaveString(StorageKeys::SpiderCurLevelVersion, CurLevel.Version);
+  storage->SaveBool(StorageKeys::SpiderIsDaily, CurLevel.IsDaily);
+}
+
+void SpiderLevelModel::PlayerLevelAdd() {
+  ++PlayLevels;
+  GetUtility<StorageUtillity>()->SaveInt(StorageKeys::SpiderTotalLevel, ++TotalLevels);
+}
+
+void SpiderLevelModel::SetStartData(shell::SOLITAIRE_ENTRY_TYPE enterType) {
+  curLevelStatisticData = {.startat = TimeUtils::GetCurTimeNum(),
+                           .endat = curLevelStatisticData.endat,
+                           .mode = static_cast<int>(enterType)};
+  SaveLevelStatisticData();
+}
+
+void SpiderLevelModel::SetEndData() {
+  curLevelStatisticData.endat = TimeUtils::GetCurTimeNum();
+  SaveLevelStatisticData();
+}
+
+void SpiderLevelModel::Count(int& counter) {
+  ++counter;
+  SaveLevelStatisticData();
+}
+
+void SpiderLevelModel::SaveLevelStatisticData() {
+  GetUtility<StorageUtillity>()->SaveJson(StorageKeys::SpiderLevelStatisticData,
+                                          curLevelStatisticData);
+}
+
+}  // namespace vorqa::spider

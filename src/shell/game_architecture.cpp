@@ -5,6 +5,7 @@
 #include "framework/core/hooks.h"
 #include "services/images/load_image_mgr.h"
 #include "services/platform/platform.h"
+#include "services/web/config_controller.h"
 #include "services/web/web_common_controller.h"
 #include "shell/models/config_model.h"
 #include "shell/models/hall_model.h"
@@ -68,6 +69,7 @@ void GameArchitecture::Init() {
   RegisterUtility<FileUtillity>();
   RegisterUtility<spider::SpiderRuleUtility>();
 
+  RegisterController<services::ConfigController>();
   RegisterController<services::WebCommonController>();
 }
 

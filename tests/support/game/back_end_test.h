@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "support/game/game_test.h"
+#include "support/loopback_server.h"
+
+namespace vorqa::test {
+
+/// The text of a successful reply around its data.
+inline std::string SuccessReply(const std::string& data) {
+  return R"({"code":0,"reason":"","data":)" + data + "}";
+}
+
+/// A GameTest whose back end is a real server on loopback.
+class BackEndTest : public GameTest {
+ protected:
+  BackEndTest();
+
+  /// Runs frames until every request has been sent, answered and handled.
+  void FinishRequests();
+  /// The form of the one request that the path has had.
+  HttpFields FormPostedTo(const std::string& path) const;
+
+  LoopbackServer server;
+};
+
+}  // namespace vorqa::test

@@ -1,8 +1,27 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/runtime/clock.h"
 #include "framework/core/roles.h"
 
 namespace vorqa::shell {
+
+/// Opens the settings with their present values.
+class OpenSettingsCommand final : public AbstractCommand {
+  void HandleEvent() override;
+};
+
+/// Opens the daily calendar on today, or on a day that has just been won in order to crown it.
+class OpenDailyCommand final : public AbstractCommand {
+ public:
+  explicit OpenDailyCommand(std::optional<DateTime> wonDay = {}) : wonDay_(wonDay) {}
+
+ private:
+  void HandleEvent() override;
+
+  std::optional<DateTime> wonDay_;
+};
 
 /// Opens the statistics panel on the chosen suit count.
 class OpenStatisticsCommand final : public AbstractCommand {

@@ -4,8 +4,28 @@
 #include <vector>
 
 #include "framework/ui/panel_options.h"
+#include "shell/records/day_key.h"
+#include "shell/records/setting_records.h"
 
 namespace vorqa::shell {
+
+/// The rows of the settings.
+struct SetPanelData : UIPanelData {
+  /// The switches and the links, each from top to bottom.
+  std::vector<SetItemData> ItemList1, ItemList2;
+  /// Optional: the template of a block that goes above the rows.
+  std::string MultipleRes;
+};
+
+/// What the daily calendar opens with.
+struct DailyPanelData : UIPanelData {
+  /// How many days are won.
+  int PassCount = 0;
+  /// The deal of the day `CompleteTime` has just been won.
+  bool IsSucceed = false;
+  DateTime CompleteTime;
+  DailyMap DataDic;
+};
 
 /// What the statistics panel shows.
 struct StatisticsPanelData : UIPanelData {

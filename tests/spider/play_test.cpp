@@ -55,7 +55,8 @@ TEST_F(Moves, TheTableIsToldOfMovableCardsDeadEndsAndAutomaticCollection) {
   const EventRecorder<shell::OpenNoSolutionPanelEvent> lost;
   const EventRecorder<shell::ShowAutoCollectEvent> offered;
   Lay(Board({"9c | Kd 5c", "6h"}, "", "Kd"));
-  for (const int index : {1, 2}) SendCommand<CheckCardLightOrDarkCommand>(Table0, index, CardHandle());
+  for (const int index : {1, 2})
+    SendCommand<CheckCardLightOrDarkCommand>(Table0, index, CardHandle());
   EXPECT_FALSE(lights.at(0).isLight);
   EXPECT_TRUE(lights.at(1).isLight);
   Tap(Table0);
@@ -64,7 +65,8 @@ TEST_F(Moves, TheTableIsToldOfMovableCardsDeadEndsAndAutomaticCollection) {
   Drag(Table0, Table2, 1);
   EXPECT_THAT(lost, SizeIs(1));
   EXPECT_THAT(offered, SizeIs(1));
-  for (const auto pile : Rules::GetAutoCollectClickList(Piles())) Tap(pile, Piles()[pile].GetUpCount());
+  for (const auto pile : Rules::GetAutoCollectClickList(Piles()))
+    Tap(pile, Piles()[pile].GetUpCount());
   EXPECT_EQ(victories, 1);
 }
 

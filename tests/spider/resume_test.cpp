@@ -55,8 +55,9 @@ TEST_F(Resume, TheStoredFormsAreFixed) {
   Lay(Board({"Ac | 5c 3c", "4c"}, "_ Kd"));
   Drag(Table0, Table1, 1);
   const auto stored = [](const char* key) { return GetPreferences().GetString(key); };
-  EXPECT_THAT(stored("SpiderGameCards"),
-              StartsWith(R"({"Table0":{"down":[0],"up":[4],"upShade":[],"upLight":[4]},"Table1":)"));
+  EXPECT_THAT(
+      stored("SpiderGameCards"),
+      StartsWith(R"({"Table0":{"down":[0],"up":[4],"upShade":[],"upLight":[4]},"Table1":)"));
   EXPECT_THAT(stored("SpiderGameCards"),
               EndsWith(R"("Stock":{"down":[-2,51],"up":[],"upShade":[],"upLight":[]},)"
                        R"("Foundation":{"down":[],"up":[],"upShade":[],"upLight":[]}})"));

@@ -50,7 +50,9 @@ class Scoring : public SpiderTest {
 };
 
 TEST_F(Scoring, AWinOfEachSuitCountIsScoredReportedAndRecorded) {
-  const struct { int suits, seconds, bonus; } games[] = {{1, 20, 10000}, {2, 100, 2500}, {4, 900, 277}};
+  const struct {
+    int suits, seconds, bonus;
+  } games[] = {{1, 20, 10000}, {2, 100, 2500}, {4, 900, 277}};
   const EventRecorder<shell::SpiderEndLevelEvent> reports;
   for (const auto [suits, seconds, bonus] : games) {
     ChooseSuits(suits);

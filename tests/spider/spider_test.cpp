@@ -104,7 +104,8 @@ void SpiderTest::OnClickDeal(const ClickDealCardsEvent&) {
   SendCommand<SaveOperationCommand>(Table0, Table0, count, OPERATION_TYPE_CLICK_DEAL_CARD);
   SendCommand<StartCorePlayTimerCommand>();
   for (const auto type : kTables) {
-    if (Rules::CanCollectThisPile(Piles(), type)) return SendCommand<CheckCollectCardsCommand>(type);
+    if (Rules::CanCollectThisPile(Piles(), type))
+      return SendCommand<CheckCollectCardsCommand>(type);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "spider/model/spider_game_model.h"
 #include "spider/model/spider_level_model.h"
 #include "spider/rules/spider_rule_utility.h"
+#include "table/cards/card_utillity.h"
 
 namespace vorqa::shell {
 
@@ -65,6 +66,7 @@ void GameArchitecture::Init() {
   RegisterModel<HallStorageModel>();
 
   RegisterUtility<StorageUtillity>();
+  RegisterUtility<table::CardUtillity>();
   RegisterUtility<ConfigUtillity>();
   RegisterUtility<FileUtillity>();
   RegisterUtility<spider::SpiderRuleUtility>();

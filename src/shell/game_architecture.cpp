@@ -19,6 +19,7 @@
 #include "spider/model/spider_level_model.h"
 #include "spider/rules/spider_rule_utility.h"
 #include "table/cards/card_utillity.h"
+#include "themes/journey/push_map_activity_model.h"
 
 namespace vorqa::shell {
 
@@ -63,6 +64,7 @@ void GameArchitecture::Init() {
   RegisterModel<HallModel>();
   RegisterModel<spider::SpiderGameModel>();
   RegisterModel<spider::SpiderLevelModel>();
+  RegisterModel<themes::PushMapActivityModel>();
   RegisterModel<HallStorageModel>();
 
   RegisterUtility<StorageUtillity>();

@@ -6,6 +6,7 @@
 #include "spider/board/deck.h"
 #include "spider/commands/counter_commands.h"
 #include "spider/events.h"
+#include "themes/journey/push_map_commands.h"
 
 namespace vorqa::spider {
 namespace {
@@ -36,6 +37,8 @@ void CheckRecoverCardsCommand::HandleModelData() {
 }
 
 void CheckRecoverCardsCommand::HandleEvent() {
+  if (Game().HaveCutPushMapLevel)
+    SendCommand<themes::ReportPushMapEventCommand>(themes::ENUM_JOURNEY_EVENT_TYPE::cut);
   if (!canRecover_) {
     using enum shell::SOLITAIRE_ENTRY_TYPE;
     return SendEvent(
@@ -47,7 +50,10 @@ void CheckRecoverCardsCommand::HandleEvent() {
   SendEvent(shell::DebugShowLevelEvent{Levels().CurLevel});
 }
 
-void CheckIsVictoryCommand::HandleModelData() { isVictory_ = Rules::IsGameVictory(Piles()); }
+void CheckIsVictoryCommand::HandleModelData() {
+  isVictory_ = Rules::IsGameVictory(Piles());
+  if (isVictory_) SendCommand<themes::ReduceUnlockPushMapNeedLevelCommand>();
+}
 
 void CheckIsVictoryCommand::HandleEvent() {
   if (isVictory_) SendEvent(shell::GameVictoryEvent{showResultDelay_});

@@ -10,6 +10,7 @@
 #include "shell/storage/config_utillity.h"
 #include "spider/board/deck.h"
 #include "spider/commands/report_commands.h"
+#include "themes/journey/push_map_commands.h"
 
 namespace vorqa::spider {
 
@@ -38,6 +39,7 @@ void GetNormalLevelCommands::HandleModelData() {
   SendEvent(DebugShowLevelEvent{Levels().CurLevel});
   SendEvent(SpiderEnterLevelEvent(level_, Levels().TotalLevels, enterType_));
   Levels().SetStartData(enterType_);
+  SendCommand<themes::CheckSetPushMapCommand>();
   SendCommand<CheckReportFirstDayEnterLevelCommand>();
 }
 
@@ -90,6 +92,8 @@ int GetNormalLevelCommands::TakeIndex(const std::vector<std::string>& deals) {
 void GetNormalLevelCommands::SwitchJourney() const {
   const bool wasJourney = Game().IsPushMapLevel();
   Game().IsPushMap.SetValue(isPushMap);
+  if (isPushMap)
+    SendCommand<themes::ReportPushMapEventCommand>(themes::ENUM_JOURNEY_EVENT_TYPE::deal);
   if (wasJourney && !isPushMap) SendEvent<MainBgUpdate>();
 }
 

@@ -21,8 +21,6 @@ class Painter {
   virtual void Quad(const Texture* texture, Rect rect, Color color, Rect uv = {{0, 0}, {1, 1}}) = 0;
   /// Four vertices a quad: bottom left, bottom right, top right, top left.
   virtual void Quads(const Texture* texture, std::span<const Vertex> vertices) = 0;
-  /// Pixels of the window to one unit of the canvas or world being drawn.
-  virtual float Density() const = 0;
 
  protected:
   ~Painter() = default;

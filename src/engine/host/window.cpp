@@ -18,15 +18,25 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// After this long without input or a new picture, frames come only every kIdleFrame. A clock that
-/// ticks once a second then leaves most of each second idle.
-constexpr auto kIdleAfter = 300ms;
+// Without input or a new picture, frames soon come only every kIdleFrame.
+constexpr auto kAwakeAfterInput = 1000ms;
+constexpr auto kAwakeAfterPicture = 100ms;
 constexpr auto kIdleFrame = 50ms;
+
+/// The share of the screen above which a change is drawn straight to the window.
+constexpr float kLargeChange = 0.6f;
 constexpr int kSmallestSide = 160;
 
 auto Now() { return std::chrono::steady_clock::now(); }
 
 double ToSeconds(std::chrono::duration<double> span) { return span.count(); }
+
+/// The largest part of a window, centred, that has the shape of the logical screen.
+Slot Letterbox(IVec2 window) {
+  const Vec2 room = Vec2(window) / ScreenSize();
+  const IVec2 size = glm::max(glm::round(ScreenSize() * std::min(room.x, room.y)), 1.f);
+  return {(window - size) / 2, size};
+}
 
 void SetIcon(SDL_Window* window) {
   const auto icon = LoadResource<Texture>("icon.png");
@@ -47,12 +57,6 @@ void HandleKey(const SDL_KeyboardEvent& event) {
 
 }  // namespace
 
-Slot Letterbox(IVec2 window, Vec2 screen) {
-  const Vec2 room = Vec2(window) / screen;
-  const IVec2 size = glm::max(glm::round(screen * std::min(room.x, room.y)), 1.f);
-  return {(window - size) / 2, size};
-}
-
 Window::Window(Runtime& runtime, const std::string& title)
     : runtime_(runtime), window_(Service<Surface>().window()) {
   SDL_SetWindowTitle(window_, title.c_str());
@@ -69,7 +73,7 @@ Window::Window(Runtime& runtime, const std::string& title)
 
 void Window::Run() {
   SDL_ShowWindow(window_);
-  lastFrame_ = nextFrame_ = lastActivity_ = Now();
+  lastFrame_ = nextFrame_ = Now();
   for (AwaitFrame(); !runtime_.WantsToQuit(); AwaitFrame()) {
     const Time previous = std::exchange(lastFrame_, Now());
     runtime_.Frame(ToSeconds(lastFrame_ - previous));
@@ -80,7 +84,7 @@ void Window::Run() {
 
 void Window::AwaitFrame() {
   std::this_thread::sleep_until(nextFrame_);
-  if (Now() - lastActivity_ > kIdleAfter) {
+  if (Now() > awakeUntil_) {
     const auto rest = std::chrono::ceil<std::chrono::milliseconds>(lastFrame_ + kIdleFrame - Now());
     if (rest > 0ms) SDL_WaitEventTimeout(nullptr, rest.count());
   }
@@ -130,7 +134,7 @@ void Window::Handle(const SDL_Event& event) {
     default:
       return;
   }
-  lastActivity_ = Now();
+  StayAwake(kAwakeAfterInput);
 }
 
 void Window::HandleWindow(const SDL_WindowEvent& event) {
@@ -154,7 +158,7 @@ void Window::HandleWindow(const SDL_WindowEvent& event) {
 Vec2 Window::ToScreen(int x, int y) const {
   IVec2 size;
   SDL_GetWindowSize(window_, &size.x, &size.y);
-  const Slot view = Letterbox(size, ScreenSize());
+  const Slot view = Letterbox(size);
   const Vec2 pixelCenter(x + 0.5f, size.y - y - 0.5f);
   return (pixelCenter - Vec2(view.origin)) / Vec2(view.size) * ScreenSize();
 }
@@ -162,14 +166,36 @@ Vec2 Window::ToScreen(int x, int y) const {
 void Window::Draw() {
   IVec2 size;
   SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
-  const Slot view = Letterbox(size, ScreenSize());
+  const Slot view = Letterbox(size);
   BuildDrawList(list_, view.size);
-  if (!std::exchange(mustRedraw_, false) && list_ == shown_) return;
+  const std::optional<Rect> changed =
+      std::exchange(mustRedraw_, false) ? kWholeScreen : list_.DifferenceFrom(shown_);
+  if (!changed) return;
 
-  Service<Renderer>().DrawToWindow(list_, size, view);
+  Redraw(*changed, size, view);
   SDL_GL_SwapWindow(window_);
   std::swap(list_, shown_);
-  lastActivity_ = Now();
+  StayAwake(kAwakeAfterPicture);
+}
+
+// The window's own buffer does not keep its contents, so small changes are drawn into a copy.
+void Window::Redraw(const Rect& changed, IVec2 windowSize, Slot view) {
+  Renderer& renderer = Service<Renderer>();
+  const Vec2 share = changed.Size() / kWholeScreen.Size();
+  if (share.x * share.y > kLargeChange) {
+    keptIsCurrent_ = false;
+    return renderer.DrawToWindow(list_, windowSize, view);
+  }
+  if (!kept_ || kept_->PixelSize() != view.size) {
+    kept_ = std::make_unique<RenderTexture>(view.size);
+    keptIsCurrent_ = false;
+  }
+  renderer.Draw(list_, *kept_, std::exchange(keptIsCurrent_, true) ? changed : kWholeScreen);
+  renderer.CopyToWindow(*kept_, windowSize, view);
+}
+
+void Window::StayAwake(std::chrono::milliseconds span) {
+  awakeUntil_ = std::max<Time>(awakeUntil_, Now() + span);
 }
 
 }  // namespace vorqa::engine

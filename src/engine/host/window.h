@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "engine/draw/effects/render_texture.h"
 #include "engine/draw/list/draw_list.h"
 #include "engine/runtime/runtime.h"
 
@@ -11,9 +12,6 @@ struct SDL_WindowEvent;
 union SDL_Event;
 
 namespace vorqa::engine {
-
-/// The largest part of a window, centred, that has the shape of the logical screen.
-Slot Letterbox(IVec2 window, Vec2 screen);
 
 /// Shows a Runtime on the desktop and runs its frames. The left mouse button is the finger, Escape
 /// the back key, and minimising the pause.
@@ -34,13 +32,16 @@ class Window {
   void HandleWindow(const SDL_WindowEvent& event);
   Vec2 ToScreen(int x, int y) const;
   void Draw();
+  void Redraw(const Rect& changed, IVec2 windowSize, Slot view);
+  void StayAwake(std::chrono::milliseconds span);
 
   Runtime& runtime_;
   SDL_Window* window_;
   DrawList list_, shown_;
   bool mustRedraw_ = true;
-  Time lastFrame_, nextFrame_;
-  Time lastActivity_;  // the last input or change of the picture
+  std::unique_ptr<RenderTexture> kept_;  // the picture of `shown_`, while `keptIsCurrent_`
+  bool keptIsCurrent_ = false;
+  Time lastFrame_, nextFrame_, awakeUntil_;
 };
 
 }  // namespace vorqa::engine

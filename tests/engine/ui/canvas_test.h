@@ -28,7 +28,6 @@ class RecordingPainter final : public Painter {
            {corners[0].uv, corners[2].uv});
     }
   }
-  float Density() const override { return 1; }
 
   Rect Bounds() const {
     Rect bounds = quads.at(0).rect;

@@ -86,9 +86,24 @@ void Renderer::DrawToWindow(const DrawList& list, IVec2 windowSize, Slot view) {
   DrawBatches(list, view.size, view.size != windowSize);
 }
 
-void Renderer::Draw(const DrawList& list, const RenderTexture& target) {
+void Renderer::CopyToWindow(const RenderTexture& picture, IVec2 windowSize, Slot view) {
+  Target(picture);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  if (view.size != windowSize) glClear(GL_COLOR_BUFFER_BIT);
+  const IVec2 end = view.origin + view.size;
+  glBlitFramebuffer(0, 0, view.size.x, view.size.y, view.origin.x, view.origin.y, end.x, end.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Renderer::Draw(const DrawList& list, const RenderTexture& target, const Rect& part) {
   Target(target);
+  const Vec2 halfSize = Vec2(target.PixelSize()) / 2.f;
+  const IVec2 from = glm::floor((part.min + 1.f) * halfSize);
+  const IVec2 to = glm::ceil((part.max + 1.f) * halfSize);
+  glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+  glEnable(GL_SCISSOR_TEST);
   DrawBatches(list, target.PixelSize(), false);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::DrawPass(const Texture& source, const RenderTexture& target, std::string_view shader,
@@ -132,6 +147,7 @@ void Renderer::DrawBatches(const DrawList& list, IVec2 size, bool mustClear) {
   while (first > 0 && !covered) {
     const Batch& batch = batches[--first];
     for (const Batch::Use& use : batch.uses) {
+      if (!use.texture) continue;
       if (!atlas_.Place(*use.texture).uploaded || !batch.sheet->glName) Bind(*use.texture);
     }
     covered = batch.fillsScreen && IsOpaque(batch);

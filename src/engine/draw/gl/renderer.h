@@ -19,7 +19,10 @@ class Renderer {
 
   /// Draws into the part of the window's next picture that `view` names, with black around it.
   void DrawToWindow(const DrawList& list, IVec2 windowSize, Slot view);
-  void Draw(const DrawList& list, const RenderTexture& target);
+  /// The same for a picture of the view's size.
+  void CopyToWindow(const RenderTexture& picture, IVec2 windowSize, Slot view);
+  /// Leaves the target as it is outside `part`.
+  void Draw(const DrawList& list, const RenderTexture& target, const Rect& part = kWholeScreen);
   void DrawPass(const Texture& source, const RenderTexture& target, std::string_view shader,
                 int pass, const std::map<std::string, float>& floats);
   Bitmap Read(const RenderTexture& target);

@@ -25,6 +25,33 @@ bool FillsScreen(std::span<const DrawVertex> polygon, const Rect& bounds) {
   return std::abs(twiceArea) / 2 >= kScreenArea;
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+std::span<const DrawVertex> QuadOf(const Batch& batch, std::size_t index) {
+  return std::span(batch.vertices).subspan(4 * index, 4);
+}
+
+/// Widens `difference` by the quads that have no twin. Twins are sought from both ends, so that a
+/// quad more or less does not set all the later ones apart.
+void AddDifference(const Batch& a, const Batch& b, std::optional<Rect>& difference) {
+  const auto same = [&](std::size_t inA, std::size_t inB) {
+    return a.uses[inA] == b.uses[inB] && std::ranges::equal(QuadOf(a, inA), QuadOf(b, inB));
+  };
+  const auto add = [&](const Batch& batch, std::size_t index) {
+    const Rect bounds = BoundsOf(QuadOf(batch, index));
+    difference = Union(difference.value_or(bounds), bounds);
+  };
+  std::size_t endA = a.uses.size(), endB = b.uses.size();
+  while (endA > 0 && endB > 0 && same(endA - 1, endB - 1)) --endA, --endB;
+  for (std::size_t i = 0; i < std::max(endA, endB); ++i) {
+    if (i < endA && i < endB && same(i, i)) continue;
+    if (i < endA) add(a, i);
+    if (i < endB) add(b, i);
+  }
+}
+
 }  // namespace
 
 Rect BoundsOf(std::span<const DrawVertex> polygon) {
@@ -40,23 +67,25 @@ void DrawList::Add(const Texture* texture, const Placement* placement,
                    std::span<const DrawVertex> polygon) {
   const Rect bounds = BoundsOf(polygon);
   Batch& batch = BatchFor(texture ? placement->sheet.get() : nullptr, bounds);
-  batch.bounds = {glm::min(batch.bounds.min, bounds.min), glm::max(batch.bounds.max, bounds.max)};
+  batch.bounds = Union(batch.bounds, bounds);
   batch.fillsScreen |= FillsScreen(polygon, bounds);
   for (const DrawVertex& vertex : polygon) batch.translucent |= vertex.color.a < 255;
-  if (texture && (batch.uses.empty() || batch.uses.back().texture != texture)) {
-    batch.uses.push_back({texture, placement->serial});
-  }
 
   // A fan of quads, of which the last may be a triangle.
   const std::size_t last = polygon.size() - 1;
   for (std::size_t i = 1; i < last; i += 2) {
+    batch.uses.push_back({texture, texture ? placement->serial : 0});
     batch.vertices.insert(batch.vertices.end(),
                           {polygon[0], polygon[i], polygon[i + 1], polygon[std::min(i + 2, last)]});
   }
 }
 
-bool DrawList::operator==(const DrawList& other) const {
-  return std::ranges::equal(Batches(), other.Batches());
+std::optional<Rect> DrawList::DifferenceFrom(const DrawList& other) const {
+  if (count_ != other.count_) return kWholeScreen;
+  std::optional<Rect> difference;
+  for (std::size_t i = 0; i < count_; ++i)
+    AddDifference(batches_[i], other.batches_[i], difference);
+  return difference;
 }
 
 // A quad may join an earlier batch of its sheet when it touches nothing drawn since.

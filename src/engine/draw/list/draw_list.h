@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/draw/list/atlas.h"
 
 namespace vorqa::engine {
+
+/// The whole screen, in the coordinates of a draw list.
+inline constexpr Rect kWholeScreen{{-1, -1}, {1, 1}};
 
 /// A corner of a quad as the graphics card takes it.
 struct DrawVertex {
@@ -21,7 +25,7 @@ struct DrawVertex {
 
 /// The quads of one draw call. Its pointers hold until the scene next changes.
 struct Batch {
-  /// A picture that the batch shows.
+  /// The picture that a quad shows.
   struct Use {
     const Texture* texture;
     std::uint64_t serial;
@@ -31,15 +35,15 @@ struct Batch {
 
   /// Null for plain colour.
   Sheet* sheet = nullptr;
+  /// Four to a quad.
   std::vector<DrawVertex> vertices;
+  /// One to a quad.
   std::vector<Use> uses;
   Rect bounds;
   /// Whether any vertex is.
   bool translucent = false;
   /// Whether one of its quads fills the screen.
   bool fillsScreen = false;
-
-  bool operator==(const Batch&) const = default;
 };
 
 /// Everything that one picture of the scene draws, in order. Building it needs no GL.
@@ -51,7 +55,8 @@ class DrawList {
   void Add(const Texture* texture, const Placement* placement, std::span<const DrawVertex> polygon);
 
   std::span<const Batch> Batches() const { return {batches_.data(), count_}; }
-  bool operator==(const DrawList& other) const;
+  /// A part of the screen outside which both lists draw the same; empty when they are equal.
+  std::optional<Rect> DifferenceFrom(const DrawList& other) const;
 
  private:
   Batch& BatchFor(Sheet* sheet, const Rect& bounds);

@@ -75,7 +75,6 @@ ListPainter::ListPainter(DrawList& list, IVec2 pixels)
 void ListPainter::SetCamera(const Camera& camera) {
   const Mat4 matrix = camera.ViewProjection();
   for (int i = 0; i < 4; ++i) worldToScreen_[i] = {matrix[i].x, matrix[i].y, matrix[i].w};
-  density_ = pixels_.y / 2 / camera.orthographicSize;
 }
 
 void ListPainter::Begin(const Mat4& toWorld, float alpha, const Rect& clip) {

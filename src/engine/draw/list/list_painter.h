@@ -7,9 +7,6 @@
 
 namespace vorqa::engine {
 
-/// The whole screen, in the coordinates of a draw list.
-inline constexpr Rect kWholeScreen{{-1, -1}, {1, 1}};
-
 /// Projects graphics' quads into a draw list. It cuts them to their clip here and not on the
 /// graphics card, so a clip costs no draw call.
 class ListPainter final : public Painter {
@@ -27,7 +24,6 @@ class ListPainter final : public Painter {
 
   void Quad(const Texture* texture, Rect rect, Color color, Rect uv) override;
   void Quads(const Texture* texture, std::span<const Vertex> vertices) override;
-  float Density() const override { return density_; }
 
  private:
   using Corners = std::array<DrawVertex, 4>;
@@ -41,7 +37,6 @@ class ListPainter final : public Painter {
   DrawList& list_;
   Atlas& atlas_;
   Vec2 pixels_;
-  float density_ = 1;
   glm::mat4x3 worldToScreen_{}, toScreen_{};  // to x, y and w
   float alpha_ = 1;
   Rect clip_ = kWholeScreen;

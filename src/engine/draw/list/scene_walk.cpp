@@ -17,7 +17,7 @@ namespace {
 
 using Role = Component::Role;
 
-constexpr float kDebugLinePixels = 2;
+constexpr float kDebugLineWidth = 2 / kPixelsPerUnit;
 
 /// The node's running component of that role, or null.
 template <class T>
@@ -142,8 +142,7 @@ class SceneWalk {
     for (const auto& [from, to, color] : Service<DebugLines>().OfThisFrame()) {
       const Vec2 along = to - from;
       if (along == Vec2(0)) continue;
-      const Vec3 side =
-          glm::normalize(Vec3(-along.y, along.x, 0)) * kDebugLinePixels / 2.f / painter_.Density();
+      const Vec3 side = glm::normalize(Vec3(-along.y, along.x, 0)) * kDebugLineWidth / 2.f;
       const Vertex corners[] = {{from - side, {}, color},
                                 {to - side, {}, color},
                                 {to + side, {}, color},

@@ -1,0 +1,118 @@
+#include "engine/draw/draw_test.h"
+#include "engine/draw/gl/renderer.h"
+
+namespace vorqa::test {
+namespace {
+
+using TextureTest = DrawTest;
+
+/// Red above blue, with a green column at the left.
+Bitmap Flag(IVec2 size) {
+  Bitmap flag(size, {0, 0, 255, 255});
+  for (int y = 0; y < size.y; ++y) {
+    if (y < size.y / 2) std::fill_n(flag.Row(y), size.x, Pixel(255, 0, 0, 255));
+    std::fill_n(flag.Row(y), size.x / 4, Pixel(0, 255, 0, 255));
+  }
+  return flag;
+}
+
+TEST_F(TextureTest, PngKeepsItsPixelsAndReportsItsNominalSize) {
+  Bitmap pixels = Flag({40, 30});
+  pixels.Row(3)[5] = {64, 32, 0, 128};
+  const Texture texture("flag", pixels.EncodePng(), 2);
+  EXPECT_EQ(texture.Size(), Vec2(20, 15));
+  EXPECT_TRUE(texture.ReadPixels() == pixels);
+}
+
+TEST_F(TextureTest, DamagedFilesAreRefusedOrDrawNothing) {
+  const std::string png = Flag({64, 64}).EncodePng();
+  std::string huge = png;
+  huge[17] = 0x7f;
+  const std::string files[] = {
+      "", "<html>", png.substr(0, 20), png.substr(0, 60), huge, "\xff\xd8\xff\xe0\xff\xff padding"};
+  AddMainCamera();
+  for (const std::string& file : files) {
+    EXPECT_EQ(Texture::Decode("download", file), nullptr);
+    AddSprite(std::make_shared<Texture>("broken.png", file));
+  }
+  EXPECT_THAT(Middle(), IsRgb(kBlack));
+  EXPECT_TRUE(log.Contains("broken.png"));
+  EXPECT_NE(Texture::Decode("download", png), nullptr);
+}
+
+TEST_F(TextureTest, SmallAndLargePicturesStandUpright) {
+  AddMainCamera();
+  SpriteRenderer* sprite = AddSprite(nullptr);
+  sprite->size = {2, 2};
+  for (const int side : {64, 701}) {
+    sprite->sprite = std::make_shared<Texture>("flag", Flag(IVec2(side)));
+    const Bitmap screen = Screenshot();
+    EXPECT_THAT(screen.At(400, 580), IsRgb(kRed)) << side;
+    EXPECT_THAT(screen.At(400, 700), IsRgb(kBlue)) << side;
+    EXPECT_THAT(screen.At(270, 700), IsRgb(kGreen)) << side;
+  }
+}
+
+TEST_F(TextureTest, NeitherNeighboursNorTransparentPixelsTintAnEdge) {
+  AddMainCamera();
+  AddBox(AddCanvas(-1)->node(), kWhite, {720, 1280});
+  // Black neighbours on the page, around a white picture with a hole.
+  const auto addNeighbours = [] {
+    for (int i = 0; i < 4; ++i)
+      AddSprite(PlainTexture(kBlack, {37, 37}))->node()->SetPosition({3, 6, 0});
+  };
+  addNeighbours();
+  Bitmap holed(IVec2(37), Pixel(255));
+  for (int y = 10; y < 20; ++y) std::fill_n(holed.Row(y) + 10, 10, Pixel(0));
+  Node* picture = AddSprite(std::make_shared<Texture>("holed", holed.EncodePng()))->node();
+  addNeighbours();
+
+  picture->SetLocalEuler({0, 0, 17});
+  for (const float scale : {3.f, 1.f, 0.4f, 0.15f}) {
+    picture->SetLocalScale(Vec3(scale));
+    const Bitmap screen = Screenshot();
+    int darkest = 255;
+    for (int y = 540; y < 740; ++y) {
+      for (int x = 260; x < 460; ++x) darkest = std::min<int>(darkest, screen.At(x, y).r);
+    }
+    EXPECT_GE(darkest, 253) << scale;
+  }
+}
+
+TEST_F(TextureTest, AShrunkPatternAveragesInsteadOfShimmering) {
+  Bitmap stripes(IVec2(200), {0, 0, 0, 255});
+  for (int y = 0; y < 200; y += 2) std::fill_n(stripes.Row(y), 200, Pixel(255));
+  AddMainCamera();
+  AddSprite(std::make_shared<Texture>("stripes", stripes))->size = Vec2(0.61f);
+  const Bitmap screen = Screenshot();
+  for (int y = 620; y < 660; ++y) ASSERT_THAT(screen.At(360, y), IsRgb(0x808080)) << y;
+}
+
+TEST_F(TextureTest, VideoMemoryGoesWithThePicture) {
+  AddMainCamera();
+  AddSprite(PlainTexture(kRed, {8, 8}), -1);
+  SpriteRenderer* sprite = AddSprite(PlainTexture(kGreen, {600, 600}));
+  Screenshot();
+  const std::size_t withLargePicture = Service<Renderer>().SheetCount();
+
+  // Together these are several pages.
+  for (int i = 0; i < 120; ++i) {
+    sprite->sprite = PlainTexture(i, {250 + i, 380 - i});
+    Service<Atlas>().Place(*sprite->sprite);
+  }
+  EXPECT_THAT(Middle(), IsRgb(119, 0));
+  EXPECT_EQ(Service<Renderer>().SheetCount(), withLargePicture - 1);
+}
+
+TEST_F(TextureTest, APictureOutlivesItsRuntime) {
+  const auto picture = PlainTexture(kGreen);
+  for (int run = 0; run < 2; ++run) {
+    Restart();
+    AddMainCamera();
+    AddSprite(picture);
+    EXPECT_THAT(Middle(), IsRgb(kGreen));
+  }
+}
+
+}  // namespace
+}  // namespace vorqa::test

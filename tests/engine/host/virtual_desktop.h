@@ -1,0 +1,36 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/draw/bitmap.h"
+
+namespace vorqa::test {
+
+/// An X server without a monitor, which is this process's display while it lives.
+class VirtualDesktop {
+ public:
+  /// Keeps its screen in a file in `folder`.
+  VirtualDesktop(IVec2 size, const std::filesystem::path& folder);
+  VirtualDesktop(const VirtualDesktop&) = delete;
+  ~VirtualDesktop();
+
+  /// Runs xdotool with these arguments and gives what it prints.
+  std::string Xdotool(const std::string& arguments) const;
+  Bitmap Picture() const;
+
+ private:
+  IVec2 size_;
+  std::filesystem::path folder_;
+  pid_t server_ = 0;
+  std::optional<std::string> previousDisplay_;
+};
+
+/// Waits for the condition; false after 30 real seconds.
+bool Eventually(const std::function<bool()>& condition);
+
+}  // namespace vorqa::test

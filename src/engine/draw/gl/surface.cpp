@@ -1,11 +1,14 @@
 #include "engine/draw/gl/surface.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "engine/runtime/runtime.h"
 
@@ -43,6 +46,18 @@ IVec2 SizeThatFitsDesktop() {
   return glm::round(ScreenSize() * std::min({room.x, room.y, 1.f}));
 }
 
+/// A GL driver that is unloaded with its context leaks its tables, and is slow to load again for
+/// the next Runtime. Which libraries make it up differs between machines, so all of them stay.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> names;
+  const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
+    static_cast<std::vector<std::string>*>(list)->push_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(note, &names);
+  for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+}
+
 }  // namespace
 
 Surface::Surface() {
@@ -63,6 +78,7 @@ Surface::Surface() {
   if (!window_) Fail("cannot open a window");
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail("OpenGL ES 3 is not available");
+  KeepLibrariesLoaded();
 }
 
 Surface::~Surface() { Close(); }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "shell/events/game_events.h"
+#include "support/game/game_test.h"
+
 namespace vorqa::test {
 
 PlayTest::PlayTest() : options(TestOptions(temp)) {}
@@ -14,6 +17,16 @@ PlayTest::~PlayTest() {
 void PlayTest::Launch(const std::function<void()>& openScene) {
   Stop();
   game = std::make_unique<drive::Driver>(options, openScene);
+}
+
+void PlayTest::Start() {
+  Launch();
+  const EventRecorder<shell::EnterGameEvent> entered;
+  if (CanPress("btn_start")) {
+    game->Press("toggle_agree");
+    game->Press("btn_start");
+  }
+  ASSERT_TRUE(game->WaitUntil([&] { return !entered.empty(); }));
 }
 
 void PlayTest::Stop() {

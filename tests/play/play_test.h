@@ -18,6 +18,8 @@ class PlayTest : public ::testing::Test {
 
   /// Launches the game with `options`, after ending it if it runs: a second call is a restart.
   void Launch(const std::function<void()>& openScene = app::OpenEntryScene);
+  /// Launches it, gives the consent if that is asked for, and runs until start-up is over.
+  void Start();
   void Stop();
 
   bool IsShowing(std::string_view panel) const;

@@ -1,7 +1,18 @@
 #include "app/startup/entry_scene.h"
 
+#include "app/startup/loading_scene.h"
+#include "engine/assets/resources.h"
+#include "engine/template/template.h"
+#include "framework/ui/ui_root.h"
+#include "shell/game_architecture.h"
+
 namespace vorqa::app {
 
-void OpenEntryScene() {}
+void OpenEntryScene() {
+  shell::GameArchitecture::Install();
+  Node::Create("LoadingScene")->Add<LoadingScene>();
+  LoadResource<Template>("scene/prefab_background.prefab")
+      ->Instantiate(UIRoot::Instance().BgCanvas->node());
+}
 
 }  // namespace vorqa::app

@@ -21,6 +21,7 @@ class UIManager : public Singleton<UIManager> {
   void Push(UIPanel& panel);
   /// Opens the panel that was pushed last, if there is one, as a new object.
   void Pop();
+  void ClearStack() { stack_.clear(); }
 
  private:
   UIPanel* CreateUI(std::string_view panelName, const PanelOptions& options);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/runtime/clock.h"
+#include "engine/scene/behaviour.h"
+#include "framework/core/roles.h"
+
+namespace vorqa::app {
+
+class Loading;
+
+/// Starts the game: the services at once and, behind the loading screen, everything else once the
+/// player has consented. It never waits for the back end. It also notes pauses and returns.
+class LoadingScene final : public Behaviour, IController {
+ private:
+  void Awake() override;
+  void OnApplicationPause(bool paused) override;
+
+  void AddADIdListener();
+  /// Whether the consent is stored already; if not, the screen asks for it.
+  bool ShowLoading();
+  void ContinueStart() { StartRoutine(Init()); }
+
+  Routine Init();
+  static Routine LoadResident(std::string bundle);
+  void LoadThemeConfig();
+  Routine LoadCardFace();
+  void LoadLevelConfig();
+  void InitMenu();
+  void InitGame();
+  void ShowFirstBackground();
+
+  void OnPause();
+  void OnResume();
+
+  Ref<Loading> loading_;
+  /// When the game went into the background.
+  std::optional<DateTime> LevelTime;
+  /// How often it has come back.
+  int enterNum = 0;
+};
+
+}  // namespace vorqa::app

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/behaviour.h"
+#include "engine/ui/image.h"
+#include "framework/core/roles.h"
+#include "shell/events/theme_events.h"
+
+namespace vorqa::themes {
+
+/// Draws the table's background: the chosen theme, or a journey photo in its place. It keeps no
+/// choice of its own and redraws only when it is told to.
+class MainBgControl final : public Behaviour, IController {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  void Start() override;
+
+  void UpdateView(const shell::MainBgUpdate& event);
+  void OnMainBgTempChangeEvent(const shell::MainBgTempChangeEvent& event);
+  void SetTempBg(const std::string& id, const std::string& configName);
+
+  /// Removes the animated background, and abandons a load that could overtake a newer choice.
+  void Clear();
+  void ShowShippedPicture(int id);
+  Routine LoadPicture(std::string url);
+  Routine LoadAnimated(shell::ThemeBgConfig record);
+  void OnShown();
+
+  Ref<RawImage> Bg;
+  Ref<Node> BgAnimator;
+  bool isFromLoading = false;
+  RoutineHandle load_;
+};
+
+}  // namespace vorqa::themes

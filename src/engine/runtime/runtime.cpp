@@ -58,6 +58,7 @@ void Runtime::StartServices() {
 }
 
 void Runtime::Frame(double seconds) {
+  if (covered_) return CoveredFrame(seconds);
   clock_.BeginFrame(seconds);
 
   mailbox_.RunPosted();
@@ -81,8 +82,29 @@ void Runtime::Frame(double seconds) {
   GetPreferences().Commit();
 }
 
+void Runtime::CoveredFrame(double seconds) {
+  clock_.Skip(seconds);
+  Service<Input>().BeginFrame();
+  Service<PointerRouter>().Update();
+  if (cover_) scene_->UpdateWithin(cover_);
+  ArrangeLayouts();
+  scene_->FreeDestroyed();
+  if (cover_) return;
+  covered_ = false;
+  if (!paused_) NotifyPause(false);
+}
+
+void Runtime::Cover(Node* cover) {
+  cover_ = cover;
+  Service<Input>().PointerCancel();
+  if (!std::exchange(covered_, true) && !paused_) NotifyPause(true);
+}
+
 void Runtime::SetPaused(bool paused) {
-  if (std::exchange(paused_, paused) == paused) return;
+  if (std::exchange(paused_, paused) != paused && !covered_) NotifyPause(paused);
+}
+
+void Runtime::NotifyPause(bool paused) {
   GetAudio().SetPaused(paused);
   scene_->NotifyPause(paused);
   GetPreferences().Commit();  // there may be no further frame

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/runtime/clock.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/service.h"
@@ -70,6 +71,12 @@ class Runtime {
   void SetPaused(bool paused);
   bool IsPaused() const { return paused_; }
 
+  /// Lays something that is not the game over it, as a phone does with a full-screen ad, until that
+  /// node is destroyed. To the game this is a pause. Meanwhile frames serve only the pointer and
+  /// the Update of the cover's behaviours: game time, routines, tweens and posted work all wait.
+  void Cover(Node* cover);
+  bool IsCovered() const { return covered_; }
+
   /// Asks the host to end the program; with a message, it shows that and exits with an error.
   void Quit(std::string error = {});
   bool WantsToQuit() const { return wantsToQuit_; }
@@ -92,6 +99,8 @@ class Runtime {
   friend void detail::AddService(std::size_t slot, std::shared_ptr<void> service);
 
   void StartServices();
+  void CoveredFrame(double seconds);
+  void NotifyPause(bool paused);
   void End();
 
   RuntimeOptions options_;
@@ -103,6 +112,8 @@ class Runtime {
   std::vector<std::size_t> serviceOrder_;        // slots, oldest first
   std::string quitError_;
   int failureCount_ = 0;
+  Ref<Node> cover_;
+  bool covered_ = false;
   bool paused_ = false;
   bool wantsToQuit_ = false;
   bool ending_ = false;

@@ -38,6 +38,12 @@ void Scene::Update() {
   });
 }
 
+void Scene::UpdateWithin(const Node* root) {
+  ForEachRunning("Update", [root](Behaviour& behaviour) {
+    if (behaviour.started_ && behaviour.node()->IsWithin(root)) behaviour.Update();
+  });
+}
+
 void Scene::LateUpdate() {
   ForEachRunning("LateUpdate", [](Behaviour& behaviour) {
     if (behaviour.started_) behaviour.LateUpdate();

@@ -51,6 +51,7 @@ class Scene {
 
   void StartNew();
   void Update();
+  void UpdateWithin(const Node* root);
   void LateUpdate();
   void NotifyPause(bool paused);
   void NotifyQuit();

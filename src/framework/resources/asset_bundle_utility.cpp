@@ -2,6 +2,7 @@
 
 #include "engine/assets/content_layout.h"
 #include "engine/runtime/runtime.h"
+#include "engine/storage/files.h"
 #include "framework/util/file_utils.h"
 
 namespace vorqa::framework::AssetBundleUtility {
@@ -23,7 +24,7 @@ std::filesystem::path GetPersistentDataPath(std::string_view name) {
 }
 
 bool CheckPersistentFileExsits(std::string_view name) {
-  return FileUtils::FileExists(GetPersistentDataPath(name));
+  return IsPlainFileName(name) && FileUtils::FileExists(GetPersistentDataPath(name));
 }
 
 }  // namespace vorqa::framework::AssetBundleUtility

@@ -8,7 +8,8 @@ MobileServices::MobileServices()
     : attribution(&GetLocalServices().attribution),
       tracking(&GetLocalServices().tracking),
       cloud(&GetLocalServices().cloud),
-      social(&GetLocalServices().social) {}
+      social(&GetLocalServices().social),
+      ads(&GetLocalServices().ads) {}
 
 MobileServices& GetMobileServices() { return Service<MobileServices>(); }
 

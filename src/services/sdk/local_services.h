@@ -4,6 +4,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/runtime/service.h"
+#include "services/ads/local/local_ads.h"
 #include "services/sdk/mobile_services.h"
 
 // The mobile services on a machine that has none. They send nothing anywhere.
@@ -93,6 +94,7 @@ struct LocalServices {
   LocalTrackingService tracking{onCall};
   LocalCloudService cloud{onCall};
   LocalSocialService social{onCall};
+  LocalAds ads;
 };
 
 inline LocalServices& GetLocalServices() { return Service<LocalServices>(); }

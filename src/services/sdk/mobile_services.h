@@ -12,6 +12,8 @@
 // them into MobileServices before start-up.
 namespace vorqa::services {
 
+class IMobileAds;
+
 /// The first attribution service: installs, milestones by name, and ad revenue.
 class IAttributionService {
  public:
@@ -100,6 +102,7 @@ struct MobileServices {
   ITrackingService* tracking;
   ICloudService* cloud;
   ISocialService* social;
+  IMobileAds* ads;
 };
 
 MobileServices& GetMobileServices();

@@ -1,6 +1,7 @@
 #include "services/web/config_controller.h"
 
 #include "engine/storage/files.h"
+#include "services/ads/legacy_ads_sdk.h"
 #include "services/web/web_manager.h"
 #include "services/web/web_result.h"
 #include "shell/models/config_model.h"
@@ -114,6 +115,7 @@ void ConfigController::OnGetAdsConfigComplete(const std::string& reply) {
   ConfigModel& config = *GetModel<ConfigModel>();
   config.AdsConfig = *strategy;
   config.SaveAdsConfig();
+  LegacyAdsSDK::Instance().InterstitialAdTimeInterval = strategy->cooldown;
 }
 
 }  // namespace vorqa::services

@@ -11,6 +11,9 @@
 #include "framework/resources/res_load.h"
 #include "framework/ui/ui_kit.h"
 #include "framework/ui/ui_root.h"
+#include "services/ads/ad_commands.h"
+#include "services/ads/ad_sdk.h"
+#include "services/ads/legacy_ads_sdk.h"
 #include "services/images/load_image_mgr.h"
 #include "services/platform/platform.h"
 #include "shell/commands/player_commands.h"
@@ -19,6 +22,7 @@
 #include "shell/events/menu_events.h"
 #include "shell/events/theme_events.h"
 #include "shell/events/web_events.h"
+#include "shell/models/config_model.h"
 #include "shell/models/hall_model.h"
 #include "shell/models/hall_storage_model.h"
 #include "shell/models/user_model.h"
@@ -46,6 +50,8 @@ constexpr int kFirstBackground = 57;
 constexpr int kFallbackCardFace = 1;
 /// Seconds for the table to be drawn once before the loading screen lets it through.
 constexpr float kWarmUpTime = 0.1f;
+/// Seconds from the table's waking to the start of the ads service.
+constexpr float kBannerDelay = 1;
 
 void SetFrameRate() {
   constexpr int kSlowDisplay = 30, kUsualRate = 60;
@@ -92,6 +98,8 @@ bool LoadingScene::ShowLoading() {
 }
 
 Routine LoadingScene::Init() {
+  services::LegacyAdsSDK::Instance().InterstitialAdTimeInterval =
+      GetModel<ConfigModel>()->AdsConfig.cooldown;
   if (!AssetBundleManager::Instance().Initialize()) co_return;
   for (const char* bundle : kBundles) co_await LoadResident(bundle);
   LoadThemeConfig();
@@ -166,6 +174,17 @@ void LoadingScene::InitMenu() {
 void LoadingScene::InitGame() {
   // The table's camera fits itself to the screen as it wakes, before the table does.
   LoadResource<Template>("table.prefab")->Instantiate()->Find("GameLayer")->SetActive(true);
+  StartRoutine(InitBannerAdShow());
+}
+
+Routine LoadingScene::InitBannerAdShow() {
+  using namespace services;
+  const bool canShow = SendQuery<CheckPlayBannerAds>();
+  co_await Seconds(kBannerDelay);
+  while (!AdSdk::Instance().IsSdkInit()) co_await NextFrame();
+  AdSdk::Instance().ShowAd({.ad_TYPE = ENUM_AD_TYPE::Banner,
+                            .ad_LOCATION = ENUM_AD_LOCATION::DefaultShowBanner,
+                            .extraShowCondition = canShow});
 }
 
 void LoadingScene::ShowFirstBackground() {

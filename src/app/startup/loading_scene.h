@@ -30,6 +30,7 @@ class LoadingScene final : public Behaviour, IController {
   void LoadLevelConfig();
   void InitMenu();
   void InitGame();
+  static Routine InitBannerAdShow();
   void ShowFirstBackground();
 
   void OnPause();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "celebration/anim_config_utility.h"
 #include "framework/core/hooks.h"
 #include "services/images/load_image_mgr.h"
 #include "services/platform/platform.h"
@@ -72,6 +73,7 @@ void GameArchitecture::Init() {
   RegisterUtility<ConfigUtillity>();
   RegisterUtility<FileUtillity>();
   RegisterUtility<spider::SpiderRuleUtility>();
+  RegisterUtility<celebration::CardsCongratulationAnimConfigUtility>();
 
   RegisterController<services::ConfigController>();
   RegisterController<services::WebCommonController>();

@@ -1,0 +1,60 @@
+#include "celebration/anim_controller.h"
+
+#include <utility>
+
+#include "celebration/anims/arrow_heart_anim.h"
+#include "celebration/anims/column_anims.h"
+#include "celebration/anims/flight_anims.h"
+#include "celebration/anims/kaleidoscope_anim.h"
+#include "celebration/anims/path_anims.h"
+#include "celebration/anims/spinning_anims.h"
+#include "engine/core/log.h"
+#include "table/cards/common_card.h"
+
+namespace vorqa::celebration {
+namespace {
+
+std::unique_ptr<ICardCongratulationAnim> MakeAnim(CardsCongratulationAnimType type) {
+  using Type = CardsCongratulationAnimType;
+  // clang-format off
+  switch (type) {
+    case Type::SpiralAnim:          return std::make_unique<SpiralAnim>();
+    case Type::GroupLoopAnim:       return std::make_unique<GroupLoopAnim>();
+    case Type::GroupSwingAnim:      return std::make_unique<GroupSwingAnim>();
+    case Type::RandomExplosionAnim: return std::make_unique<ExplosionAnim>();
+    case Type::DropDownAnim:        return std::make_unique<DropDownAnim>();
+    case Type::FourCircleAnim:      return std::make_unique<FourCircleAnim>();
+    case Type::RotateCrossAnim:     return std::make_unique<RotateCrossAnim>();
+    case Type::RotateEightAnim:     return std::make_unique<RotateEightAnim>();
+    case Type::KaleidoscopeAnim:    return std::make_unique<KaleidoscopeAnim>();
+    case Type::MeteorAnim:          return std::make_unique<MeteorAnim>();
+    case Type::FountainAnim:        return std::make_unique<FountainAnim>();
+    case Type::VerticalZipperAnim:  return std::make_unique<VerticalZipperAnim>();
+    case Type::HelixAnim:           return std::make_unique<HelixAnim>();
+    case Type::ArrowHeart:          return std::make_unique<ArrowHeartAnim>();
+    default:                        return std::make_unique<PathAnim>();
+  }
+  // clang-format on
+}
+
+}  // namespace
+
+void CardsCongratulationAnimController::DoAnim(const std::vector<table::CommonCard*>& cards,
+                                               const CardsCongratulationAnimData& data) {
+  StopAnim();
+  if (const auto fault = FindFault(data, cards.size()))
+    return LogError("A celebration is skipped: {}", *fault);
+  cards_.assign(cards.begin(), cards.end());
+  anim_ = MakeAnim(data.animType);
+  anim_->DoAnim(data, this, node(), cards_);
+}
+
+void CardsCongratulationAnimController::StopAnim() {
+  // The cards leave first, or they would be destroyed with their containers.
+  for (table::CommonCard* card : std::exchange(cards_, {})) {
+    if (card) card->OnRecycled();
+  }
+  if (const auto anim = std::move(anim_)) anim->StopAnim();
+}
+
+}  // namespace vorqa::celebration

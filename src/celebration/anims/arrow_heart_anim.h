@@ -1,0 +1,25 @@
+#pragma once
+
+#include "celebration/anims/path_anims.h"
+
+namespace vorqa::celebration {
+
+/// The cards run round a heart until an arrow of aces pierces it; it stops, shrinks and bursts.
+class ArrowHeartAnim final : public PathAnim {
+  void InitContainers() override;
+  Routine Play() override;
+  void Stop() override;
+
+  void CreateCard(Vec2 position, float angle);
+  void ShootArrow();
+  void SlowDown();
+  void Shrink();
+  void Burst();
+  /// For each container, the point halfway between its two neighbours.
+  std::vector<Vec3> Midpoints() const;
+
+  Ref<Node> arrow_;
+  Cards arrowCards_;  // from the pool, until Stop
+};
+
+}  // namespace vorqa::celebration

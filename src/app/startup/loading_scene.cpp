@@ -26,6 +26,7 @@
 #include "shell/models/hall_model.h"
 #include "shell/models/hall_storage_model.h"
 #include "shell/models/user_model.h"
+#include "shell/panels/menu/quit_panel.h"
 #include "shell/tables/panel_res.h"
 #include "spider/commands/level_commands.h"
 #include "spider/events.h"
@@ -92,6 +93,7 @@ bool LoadingScene::ShowLoading() {
   Node* top = UIRoot::Instance().Container(UILevel::AlwayTop);
   loading_ =
       LoadResource<Template>("loading/prefab_loading.prefab")->Instantiate(top)->Get<Loading>();
+  node()->Add<PanelPhysics>(loading_->node());
   if (HallStorageModel::LoadPrivacyCheck()) return true;
   loading_->CheckPrivacy([this] { ContinueStart(); });
   return false;

@@ -3,6 +3,7 @@
 #include "engine/template/fields.h"
 #include "framework/localization/localization.h"
 #include "framework/ui/ui_kit.h"
+#include "shell/commands/panel_commands.h"
 #include "shell/events/game_events.h"
 #include "shell/events/menu_events.h"
 #include "shell/tables/panel_res.h"
@@ -34,7 +35,7 @@ bool GameMenu::IsJourneyDeal() const {
   return GetModel<spider::SpiderGameModel>()->IsPushMapLevel();
 }
 
-void GameMenu::OnClickSettings() { UIKit::OpenPanel(PanelRes::GAME_SETTING); }
+void GameMenu::OnClickSettings() { SendCommand<OpenSettingsCommand>(); }
 
 void GameMenu::OnClickDecorate() {
   if (IsJourneyDeal()) {

@@ -1,12 +1,50 @@
 #include "shell/commands/panel_commands.h"
 
 #include "framework/ui/ui_kit.h"
+#include "shell/commands/setting_commands.h"
 #include "shell/commands/statistics_commands.h"
 #include "shell/models/hall_model.h"
 #include "shell/panels/panel_data.h"
 #include "shell/tables/panel_res.h"
 
 namespace vorqa::shell {
+namespace {
+
+template <class Command>
+SetItemData SwitchRow(SetItemType type, std::string key, bool isOn) {
+  return {type, SetItemState::Toggle, std::move(key), std::make_shared<Command>(), isOn};
+}
+
+template <class Command>
+SetItemData LinkRow(SetItemType type, std::string key) {
+  return {type, SetItemState::Arrow, std::move(key), std::make_shared<Command>()};
+}
+
+}  // namespace
+
+void OpenSettingsCommand::HandleEvent() {
+  using enum SetItemType;
+  const SetPanelInfo now = GetModel<HallModel>()->GetAllSetToggle();
+  const SetPanelData data{
+      .ItemList1 = {SwitchRow<SetAdsCommand>(ads, "set_ads", now.Ads),
+                    SwitchRow<SetSoundCommand>(sound, "set_sound", now.Sound),
+                    SwitchRow<SetMovesCommand>(moves, "set_moves", now.Moves),
+                    SwitchRow<SetRightHandCommand>(rightHand, "set_rightHand", now.RightHand)},
+      .ItemList2 = {LinkRow<SetHowToPlayCommand>(howToPlay, "set_howToPlay"),
+                    LinkRow<SetRateUsCommand>(rateUs, "set_rateUs"),
+                    LinkRow<SetPrivacyCommand>(privacy, "set_privacy")},
+      .MultipleRes = PanelRes::SET_SUIT_ITEM};
+  UIKit::OpenPanel(PanelRes::GAME_SETTING, {.uiData = data});
+}
+
+void OpenDailyCommand::HandleEvent() {
+  const DailyMap& wonDays = GetModel<HallModel>()->SpiderDailyChallenge;
+  const DailyPanelData data{.PassCount = static_cast<int>(wonDays.size()),
+                            .IsSucceed = wonDay_.has_value(),
+                            .CompleteTime = wonDay_.value_or(DateTime()),
+                            .DataDic = wonDays};
+  UIKit::OpenPanel(PanelRes::GAME_DAILY, {.openAction = PanelOpenAction::Fade, .uiData = data});
+}
 
 void OpenStatisticsCommand::HandleEvent() {
   const HallModel* hall = GetModel<HallModel>();

@@ -21,6 +21,7 @@ inline constexpr char GAME_MAGIC_WAND[] = "common/prefab/prefab_MagicWand_wand.p
 inline constexpr char GAME_SPIDER_WEB[] = "common/prefab/prefab_spider_web.prefab";
 inline constexpr char GAME_RESULT_NUMBER[] = "common/prefab/prefab_result_number.prefab";
 inline constexpr char QUIT_TIP[] = "common/prefab/prefab_quit_tip.prefab";
+inline constexpr char NO_NETWORK_PANEL[] = "common/prefab/prefab_no_network.prefab";
 inline constexpr char COMMON_TIP[] = "common/prefab/prefab_common_tip.prefab";
 inline constexpr char SET_SUIT_ITEM[] = "common/prefab/prefab_spider_type_set.prefab";
 inline constexpr char CHOOSE_SUIT_TIP[] = "common/prefab/prefab_choose_suit_tip.prefab";

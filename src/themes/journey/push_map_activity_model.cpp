@@ -121,6 +121,19 @@ void PushMapActivityModel::CurMapLevelComplete() {
   if (IsAllLevelComplete()) SendCommand<ReportPushMapEventCommand>(ENUM_JOURNEY_EVENT_TYPE::clear);
 }
 
+void PushMapActivityModel::TakeBackLevel() {
+  if (completeLevel() < 2) return;
+  if (const std::string photo = GetLevelImg(completeLevel()); !photo.empty()) {
+    std::erase(unlockImgIds_, photo);
+    lastUnlockImgId.SetValue(unlockImgIds_.empty() ? DEFAULT_UNLOCK_IMG_ID : unlockImgIds_.back());
+    GetUtility<StorageUtillity>()->SaveJson(UNLOCK_IMG_IDS, unlockImgIds_);
+    ClearWaitShowPhoto();
+    ClearNeedShowTweenCompleteLevelState();
+  }
+  --pushMapUserData_->completeLevel;
+  SaveUserData();
+}
+
 int PushMapActivityModel::GetCurTargetLevel() const {
   return IsAllLevelComplete() ? maxPushMapLevel_ : completeLevel() + 1;
 }

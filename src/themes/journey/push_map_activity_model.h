@@ -53,6 +53,9 @@ class PushMapActivityModel final : public AbstractModel, ICanSendCommand, ICanSe
   void ReduceUnlockPushMapNeedLevel();
   /// Does nothing once the last playable level is complete.
   void CurMapLevelComplete();
+  /// For debugging: undoes the last completed level with its photo, unless that is the first.
+  void TakeBackLevel();
+  bool HasUserData() const { return pushMapUserData_.has_value(); }
   int completeLevel() const { return pushMapUserData_ ? pushMapUserData_->completeLevel : 0; }
   int GetCurPushMapMaxLevel() const { return maxPushMapLevel_; }
   bool IsAllLevelComplete() const { return completeLevel() >= maxPushMapLevel_; }

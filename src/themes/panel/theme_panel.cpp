@@ -1,0 +1,108 @@
+#include "themes/panel/theme_panel.h"
+
+#include "engine/template/fields.h"
+#include "engine/tween/tweens.h"
+#include "framework/audio/audio_kit.h"
+#include "framework/ui/ui_kit.h"
+#include "shell/models/hall_model.h"
+#include "shell/tables/audio_res.h"
+#include "shell/tables/panel_res.h"
+#include "shell/tips/tip_data.h"
+#include "spider/commands/counter_commands.h"
+
+namespace vorqa::themes {
+
+using namespace shell;
+
+namespace {
+
+constexpr int kUnchanged = -1;
+/// How long the overlay hides the table's redrawing.
+constexpr float kRedrawSeconds = 1;
+
+constexpr int Tab(ThemePanelType type) { return static_cast<int>(type); }
+
+}  // namespace
+
+void ThemePanel::OnInit(const UIData&) {
+  const HallModel& hall = *GetModel<HallModel>();
+  Containers[Tab(ThemePanelType::backGround)]->ItemNum = std::ssize(hall.ThemeBgCfg);
+  Containers[Tab(ThemePanelType::cardBack)]->ItemNum = std::ssize(hall.ThemeCardBackCfg);
+  Containers[Tab(ThemePanelType::cardFace)]->ItemNum = std::ssize(hall.ThemeCardFaceCfg);
+  RegisterEvent<&ThemePanel::UpdateChooseData>(this);
+  UpdateView();
+  SendCommand<spider::PauseCorePlayTimerCommand>();
+}
+
+void ThemePanel::OnClose() { UnRegisterEvent<&ThemePanel::UpdateChooseData>(this); }
+
+void ThemePanel::OnClickTopBtn(int type) {
+  AudioKit::PlaySound(AudioRes::PAGE_CHANGE);
+  if (type == Tab(navType)) return;
+  navType = static_cast<ThemePanelType>(type);
+  UpdateView();
+}
+
+void ThemePanel::UpdateView() {
+  const int current = Tab(navType);
+  for (int tab = 0; tab < std::ssize(TypeObj); ++tab) {
+    TypeObj[tab]->SetActive(tab != current);
+    ThemeText[tab]->Target().color = tab == current ? currentTabColor_ : tabColor_;
+    Containers[tab]->node()->SetActive(tab == current);
+  }
+  MoveBtn->SetAnchoredPosition(
+      {TypeObj[current]->AnchoredPosition().x, MoveBtn->AnchoredPosition().y});
+  ObjText->ChangeKey(ThemeText[current]->Key);
+  ObjImage->sprite = lightIcon[current];
+  Containers[current]->Refresh();
+}
+
+void ThemePanel::UpdateChooseData(const ThemeChoose& event) {
+  if (event.BgId != kUnchanged) chosen_.BgId = event.BgId;
+  if (event.CbId != kUnchanged) chosen_.CbId = event.CbId;
+  if (event.CfId != kUnchanged) chosen_.CfId = event.CfId;
+}
+
+void ThemePanel::OnClickClose() {
+  if (std::exchange(hasRedrawn_, true)) return;
+  // A download goes on into the cache, but must not change a choice that has been drawn.
+  for (auto* loader : node()->GetAllBelow<services::LoadImageHelper>()) loader->StopAllRoutines();
+
+  const bool newBackground = chosen_.BgId != kUnchanged;
+  const bool newCards = chosen_.CbId != kUnchanged || chosen_.CfId != kUnchanged;
+  if (newBackground) SendEvent<MainBgUpdate>();
+  if (newCards) SendEvent(CardBackFaceUpdate{.cbId = chosen_.CbId, .cfId = chosen_.CfId});
+  if (!newBackground && !newCards) return Leave();
+
+  if (UIPanel* overlay = UIKit::GetPanel(PanelRes::COMMON_LOADING)) UIKit::ClosePanel(overlay);
+  UIKit::OpenPanel(PanelRes::COMMON_LOADING, {.openAction = PanelOpenAction::Fade,
+                                              .uiData = WaitingData{.CloseTime = kRedrawSeconds},
+                                              .openAudio = false,
+                                              .closeAudio = false});
+  tween::After(this, kRedrawSeconds, [this] { Leave(); });
+}
+
+void ThemePanel::Leave() {
+  CloseSelf();
+  SendCommand<spider::ContinueCorePlayTimerCommand>();
+}
+
+void ThemePanel::Describe(Fields& fields) {
+  UIPanel::Describe(fields);
+  fields("loadImageHelper", loadImageHelper);
+  fields("TypeObj", TypeObj);
+  fields("ThemeText", ThemeText);
+  fields("Containers", Containers);
+  fields("lightIcon", lightIcon);
+  fields("MoveBtn", MoveBtn);
+  fields("ObjText", ObjText);
+  fields("ObjImage", ObjImage);
+  fields("tabColor", tabColor_);
+  fields("currentTabColor", currentTabColor_);
+  fields.Action("OnClickTopBtn", this, &ThemePanel::OnClickTopBtn);
+  fields.Action("OnClickClose", this, &ThemePanel::OnClickClose);
+}
+
+REGISTER_COMPONENT(ThemePanel);
+
+}  // namespace vorqa::themes

@@ -18,6 +18,7 @@
 #include "services/platform/platform.h"
 #include "shell/commands/player_commands.h"
 #include "shell/commands/player_queries.h"
+#include "shell/events/effect_events.h"
 #include "shell/events/game_events.h"
 #include "shell/events/menu_events.h"
 #include "shell/events/theme_events.h"
@@ -30,6 +31,7 @@
 #include "shell/tables/panel_res.h"
 #include "spider/commands/level_commands.h"
 #include "spider/events.h"
+#include "table/effects/blur.h"
 #include "themes/commands/theme_commands.h"
 #include "themes/journey/push_map_commands.h"
 
@@ -60,6 +62,10 @@ void SetFrameRate() {
   display.targetFrameRate = display.refreshRate <= kSlowDisplay ? kUsualRate : display.refreshRate;
 }
 
+void SetBlur(const SetBlurEvent&) {
+  UIRoot::Instance().BgCamera->node()->GetOrAdd<table::RapidBlurEffect>()->SetEnabled(true);
+}
+
 std::string ShippedCardFace(int id) {
   return AssetBundleUtility::GetStreamingAssetsFilePath(fmt::format("card_face_{}.ab", id));
 }
@@ -70,6 +76,7 @@ void LoadingScene::Awake() {
   AddADIdListener();
   SetBundleKey(BuildBundleKey());
   SetFrameRate();
+  RegisterEvent<SetBlurEvent>(this, SetBlur);
   SendEvent<WebUserLoginEvent>();
   SendCommand<LoadVersionConfigCommand>();
   SendEvent<WebGetVersionConfigEvent>();

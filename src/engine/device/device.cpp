@@ -85,9 +85,16 @@ std::string Device::SystemLanguage() const {
 }
 
 void Device::OpenUrl(const std::string& url) {
-  if (!IsLink(url)) {
-    LogWarning("\"{}\" is not a link that can be opened", url);
-  } else if (Runtime::Current().options().offScreen) {
+  if (!IsLink(url)) return LogWarning("\"{}\" is not a link that can be opened", url);
+  HandToSystem(url);
+}
+
+void Device::OpenShippedPage(const std::string& name) {
+  HandToSystem(FileUrl(Runtime::Current().options().contentDir / name));
+}
+
+void Device::HandToSystem(const std::string& url) {
+  if (Runtime::Current().options().offScreen) {
     openedUrls_.push_back(url);
   } else if (SDL_OpenURL(url.c_str()) != 0) {
     LogWarning("Cannot open {}: {}", url, SDL_GetError());

@@ -34,6 +34,8 @@ class Device {
 
   /// Hands a web, mail or store link to the system, without a shell. Any other is refused.
   void OpenUrl(const std::string& url);
+  /// Shows a file of the content folder in the browser.
+  void OpenShippedPage(const std::string& name);
   /// Off screen, the links that would have been opened.
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
@@ -46,6 +48,8 @@ class Device {
   bool hasNotch = false;
 
  private:
+  void HandToSystem(const std::string& url);
+
   std::string uniqueId_;
   std::vector<std::string> openedUrls_;
 };

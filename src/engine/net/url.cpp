@@ -42,6 +42,15 @@ std::string EncodeForm(const HttpFields& fields) {
   return form;
 }
 
+std::string FileUrl(const std::filesystem::path& file) {
+  std::string url = "file://";
+  for (const char c : std::filesystem::absolute(file).string()) {
+    url += IsUnreserved(c) || c == '/' ? std::string{c}
+                                       : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+  }
+  return url;
+}
+
 bool IsWebUrl(std::string_view url) {
   return HasScheme(url, "http://") || HasScheme(url, "https://");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,9 @@ std::string EscapeUrl(std::string_view text);
 
 /// "a=1&b=2", with the values escaped.
 std::string EncodeForm(const HttpFields& fields);
+
+/// The "file://" address of a file.
+std::string FileUrl(const std::filesystem::path& file);
 
 /// Whether the address starts with "http://" or "https://".
 bool IsWebUrl(std::string_view url);

@@ -40,7 +40,10 @@ void SetRightHandCommand::HandleEvent() {
   SendEvent(SetLeftHandEvent{.LeftHand = !GetModel<HallModel>()->RightHandState});
 }
 
-void SetPrivacyCommand::HandleModelData() { GetDevice().OpenUrl(ServerDef::PrivacyUrl()); }
+void SetPrivacyCommand::HandleModelData() {
+  const std::string url = ServerDef::PrivacyUrl();
+  url.empty() ? GetDevice().OpenShippedPage("privacy.html") : GetDevice().OpenUrl(url);
+}
 
 void ChangeSpiderSuitCommand::HandleModelData() {
   if (!HallModel::IsSuitType(SuitNum)) return;

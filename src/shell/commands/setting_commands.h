@@ -28,7 +28,7 @@ class SetRightHandCommand final : public AbstractCommand {
   void HandleEvent() override;
 };
 
-/// Opens the privacy page in the browser.
+/// Opens the privacy page in the browser: the deployment's, or else the one that ships.
 class SetPrivacyCommand final : public AbstractCommand {
   void HandleModelData() override;
 };

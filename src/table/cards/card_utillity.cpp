@@ -14,6 +14,7 @@
 #include "table/cards/common_card.h"
 #include "table/cards/common_object_pool.h"
 #include "table/cards/placeholder_card.h"
+#include "table/effects/recover_card_action.h"
 
 namespace vorqa::table {
 namespace {
@@ -21,6 +22,7 @@ namespace {
 using services::LoadImageMgr;
 
 constexpr int kMostPooledCards = 200;
+constexpr int kMostPooledBursts = 40;
 
 Node* Instantiate(std::string_view path, Node* parent) {
   const auto source = ResLoad::Instance().GetAssetCache<Template>(path);
@@ -31,6 +33,12 @@ Node* Instantiate(std::string_view path, Node* parent) {
 CommonCard* CreateCard() {
   return Instantiate("card/prefab/prefab_common_card.prefab", CommonObjectPool::Instance().node())
       ->Get<CommonCard>();
+}
+
+RecoverCardAction* CreateSuitBurst() {
+  return Instantiate("common/prefab/prefab_CardFace_effect.prefab",
+                     CommonObjectPool::Instance().node())
+      ->Get<RecoverCardAction>();
 }
 
 /// Puts the numbers in place of {0}, {1} and so on. A pattern may be downloaded, so it is never
@@ -64,6 +72,9 @@ CardUtillity::CardUtillity() {
   auto& cards = SafeObjectPool<CommonCard>::Instance();
   cards.SetFactoryMethod(CreateCard);
   cards.Init(kMostPooledCards, 0);
+  auto& bursts = SafeObjectPool<RecoverCardAction>::Instance();
+  bursts.SetFactoryMethod(CreateSuitBurst);
+  bursts.Init(kMostPooledBursts, 0);
 }
 
 std::shared_ptr<Sprite> CardUtillity::GetSuitSprite(int cardId) {

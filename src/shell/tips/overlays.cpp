@@ -1,0 +1,52 @@
+#include "shell/tips/overlays.h"
+
+#include "engine/template/fields.h"
+#include "engine/tween/tweens.h"
+#include "shell/tips/tip_data.h"
+
+namespace vorqa::shell {
+namespace {
+
+// Seconds.
+constexpr float kLongestAdWait = 5;
+constexpr float kSpinnerDelay = 2;
+
+}  // namespace
+
+void AdLoadingPanel::OnInit(const UIData&) {
+  tween::After(this, kLongestAdWait, [this] { CloseSelf(); });
+}
+
+void AdLoadingPanel::Describe(Fields& fields) {
+  UIPanel::Describe(fields);
+  fields.Action("OnClickClose", this, &AdLoadingPanel::OnClickClose);
+}
+
+void WaitingLayer::OnInit(const UIData& uiData) {
+  using enum ENUM_LOADING_TYPE;
+  const WaitingData* given = uiData.As<WaitingData>();
+  const WaitingData data = given ? *given : WaitingData();
+
+  const bool normal = data.LoadType == loading_normal;
+  ShowParts(normal || data.LoadType == loading_nomask, normal);
+  if (data.LoadType == loading_delay) {
+    tween::After(this, kSpinnerDelay, [this] { ShowParts(true, true); });
+  }
+  if (data.CloseTime > 0) tween::After(this, data.CloseTime, [this] { CloseSelf(); });
+}
+
+void WaitingLayer::ShowParts(bool spinner, bool mask) {
+  ImgObj->SetActive(spinner);
+  MaskBlack->SetActive(mask);
+}
+
+void WaitingLayer::Describe(Fields& fields) {
+  UIPanel::Describe(fields);
+  fields("ImgObj", ImgObj);
+  fields("MaskBlack", MaskBlack);
+}
+
+REGISTER_COMPONENT(AdLoadingPanel);
+REGISTER_COMPONENT(WaitingLayer);
+
+}  // namespace vorqa::shell

@@ -116,11 +116,16 @@ TEST_F(PlayerStateTest, StatisticsAreKeptAndResetBySuitCount) {
   EXPECT_EQ(Stored().GetInt("SpStaGamePlayed4"), 4);
 }
 
-TEST(StatisticsTexts, ShowADashForWhatIsNotKnown) {
+TEST_F(PlayerStateTest, StatisticsShowADashForWhatIsNotKnownAndOnlyTheRateIsLocalized) {
   EXPECT_THAT(StatisticsTexts({3, 0.75f, 4, 59.25f, 1234567, 0, 98, 123}),
               ElementsAre("3", "75.00%", "4", "59.3s", "1,234,567.0s", "98", "123.0"));
   EXPECT_THAT(StatisticsTexts({.GamesPlayed = 2}),
               ElementsAre("0", "0.00%", "2", "-", "-", "-", "-"));
+
+  options.language = "de";
+  Restart();
+  EXPECT_THAT(StatisticsTexts({1, 0.5f, 2, 1200, 1200, 0, 98, 98}),
+              ElementsAre("1", "50,00%", "2", "1,200.0s", "1,200.0s", "98", "98.0"));
 }
 
 TEST_F(PlayerStateTest, AWonDayIsMarkedOnceUnderItsUnpaddedKey) {

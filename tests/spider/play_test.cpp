@@ -178,6 +178,24 @@ TEST_F(Undoing, AMoveOfThirteenCardsIsNotTakenForACollect) {
   EXPECT_EQ(Game().Score, 100);
 }
 
+TEST_F(Undoing, LeavesARunThatTheWandBroughtTogetherCollected) {
+  Lay(Board({"Ks-8s Kh 7s-As", "Qh-Ah", "5c"}));
+  SendCommand<SpiderUseMagicWandCommand>();
+  ASSERT_EQ(Piles()[Table0], Pile("Ks-As"));
+  SendCommand<CheckCollectCardsCommand>(Table0);
+  Undo();
+  EXPECT_EQ(Piles()[Foundation], Pile("Kh-Ah Ks-As"));
+}
+
+TEST_F(Undoing, NeverOverfillsTheStock) {
+  PileMap board = Opening(ShippedDeals(kFixedLevels).at(0));
+  for (const auto type : kTables) board[type].FlipDownLastCardToUp();
+  Lay(board);
+  Game().AddOp({Table0, Table0, kTablePiles, OPERATION_TYPE_CLICK_DEAL_CARD});
+  Undo();
+  EXPECT_EQ(Piles(), board);
+}
+
 TEST_F(Undoing, ARecordThatDoesNotFitEmptiesTheListAndMovesNothing) {
   const auto board = EndGame({"Ks | Qs-5s", "4s-As"});
   const SpiderOperationData misfits[] = {{Table0, Table1, 5},

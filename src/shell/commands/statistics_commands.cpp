@@ -1,10 +1,12 @@
 #include "shell/commands/statistics_commands.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <optional>
 
+#include "engine/device/device.h"
 #include "shell/events/menu_events.h"
 #include "shell/models/hall_model.h"
 #include "shell/models/hall_storage_model.h"
@@ -22,7 +24,17 @@ std::optional<int> SuitCountOf(int typeCode) {
   return kSuitCounts[typeCode];
 }
 
-/// As "1,234.5".
+/// As "75.00%", with a decimal comma where the device's language has one.
+std::string Percentage(float rate) {
+  constexpr std::string_view kDecimalComma[] = {"bg", "cs", "da", "de", "el", "es", "fi", "fr",
+      "hr", "hu", "id", "it", "nb", "nl", "pl", "pt", "ro", "ru", "sk", "sv", "tr", "uk", "vi"};
+  std::string text = fmt::format("{:.2f}%", rate * 100);
+  if (std::ranges::count(kDecimalComma, GetDevice().SystemLanguage()) > 0)
+    std::ranges::replace(text, '.', ',');
+  return text;
+}
+
+/// As "1,234.5" in every language.
 std::string OneDecimal(double value) {
   std::string text = fmt::format("{:.1f}", std::round(value * 10) / 10);
   for (auto group = std::ssize(text) - 5; group > 0 && std::isdigit(text[group - 1]); group -= 3) {
@@ -36,7 +48,7 @@ std::string OneDecimal(double value) {
 std::vector<std::string> StatisticsTexts(const StatisticsData& data) {
   if (data.GamesPlayed == 0) return std::vector<std::string>(kLineCount, kUnknown);
   return {std::to_string(data.GamesWon),
-          fmt::format("{:.2f}%", data.WinRate * 100),
+          Percentage(data.WinRate),
           std::to_string(data.GamesPlayed),
           data.FastestWin == data.kNoFastestWin ? kUnknown : OneDecimal(data.FastestWin) + "s",
           data.AvgTimeWin == 0 ? kUnknown : OneDecimal(data.AvgTimeWin) + "s",

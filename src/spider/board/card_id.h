@@ -33,6 +33,7 @@ inline constexpr int SpiderDeckSize = 2 * DeckSize;
 inline constexpr int kTablePiles = 10;
 /// Card k of these goes to pile k % 10; the rest of a deal is the stock, dealt ten at a time.
 inline constexpr int kOpeningCards = 54;
+inline constexpr int kFullStock = SpiderDeckSize - kOpeningCards;
 
 inline constexpr int kNoCard = -1;
 /// A slot of a pile that holds no card.

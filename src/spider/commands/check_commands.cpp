@@ -11,11 +11,21 @@
 namespace vorqa::spider {
 namespace {
 
-/// Whether a saved table is the twelve piles with a whole deck, every card where it can be reached.
+bool IsWholeRuns(const std::vector<int>& cards) {
+  for (int i = 0; i < std::ssize(cards); ++i) {
+    if (i % RankSize != 0 && !ContinuesRun(cards[i - 1], cards[i])) return false;
+  }
+  return cards.size() % RankSize == 0;
+}
+
+/// Whether a saved table is the twelve piles with a whole deck, every card where play can have
+/// put it.
 bool IsPlayable(const PileMap& piles) {
-  return std::ranges::equal(piles, kAllPiles, {}, &PileMap::value_type::first) &&
-         piles.at(Stock).up.empty() && piles.at(Foundation).down.empty() &&
-         IsWholeDeck(CardsOf(piles));
+  if (!std::ranges::equal(piles, kAllPiles, {}, &PileMap::value_type::first)) return false;
+  const auto& stock = piles.at(Stock);
+  const auto& foundation = piles.at(Foundation);
+  return stock.up.empty() && stock.GetDownCount() <= kFullStock && foundation.down.empty() &&
+         IsWholeRuns(foundation.up) && IsWholeDeck(CardsOf(piles));
 }
 
 /// Mends what follows from the cards themselves; a sound table stays as it is.

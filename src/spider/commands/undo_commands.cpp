@@ -9,6 +9,8 @@
 namespace vorqa::spider {
 
 void SaveOperationCommand::HandleModelData() {
+  // A run that the wand brought together has no move to go back with, and would lie there whole.
+  if (operation_.to == Foundation && Game().opList.empty()) return;
   if (Levels().IsOnFirstFixedLevel() && operation_.to != Foundation) {
     SendCommand<ReportPlayerOpCommand>(operation_.op, operation_.from, operation_.to,
                                        operation_.count);

@@ -5,8 +5,6 @@
 namespace vorqa::spider {
 namespace {
 
-constexpr std::size_t kFullStock = SpiderDeckSize - kOpeningCards;
-
 /// The position of the last slot that holds a card; -1 when none does.
 int LastCardSlot(const std::vector<int>& slots) {
   return slots.rend() - std::find_if(slots.rbegin(), slots.rend(), IsCardIdVaild) - 1;
@@ -20,7 +18,7 @@ void SpiderRuleUtility::CreateDealCardOperation(PileMap& dic, SpiderPilesType to
 
 void SpiderRuleUtility::DealCardOperation(PileMap& dic, SpiderPilesType toType, int cardId) {
   auto& slots = dic[Stock].down;
-  if (slots.size() > kFullStock) slots.resize(kFullStock);
+  if (std::ssize(slots) > kFullStock) slots.resize(kFullStock);
   dic[toType].AddToDownList(cardId);
 }
 

@@ -15,6 +15,7 @@ bool CanUndoMove(const PileMap& dic, const SpiderOperationData& move) {
 
 bool CanUndoStockDeal(const PileMap& dic, int count) {
   if (count < 0 || count > kTablePiles) return false;
+  if (PileOf(dic, Stock).GetDownCount() + kTablePiles > kFullStock) return false;
   // A dealt card lies on a face-up card or on nothing.
   return std::all_of(kTables.begin(), kTables.begin() + count, [&](auto type) {
     const auto& pile = PileOf(dic, type);

@@ -54,7 +54,6 @@ void GameArchitecture::Install() {
   hooks.loadPicture = LoadPicture;
   hooks.panelOpenSound = AudioRes::PANEL_OPEN;
   hooks.panelCloseSound = AudioRes::PANEL_CLOSE;
-  hooks.buttonClickSound = AudioRes::BTN_CLICK;
 }
 
 void GameArchitecture::Init() {

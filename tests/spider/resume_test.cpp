@@ -76,7 +76,9 @@ TEST_F(Resume, ATableThatIsNotAWholeDeckIsNotResumed) {
       [](PileMap& board) { board[Stock] = Pile("As"); },
       [](PileMap& board) { board[Stock].down.resize(60, kEmptySlot); },
       [](PileMap& board) { std::swap(board[Stock].down[0], board[Foundation].up[0]); },
-      [](PileMap& board) { board[Foundation].up.push_back(std::exchange(board[Stock].down[0], kEmptySlot)); },
+      [](PileMap& board) {
+        board[Foundation].up.push_back(std::exchange(board[Stock].down[0], kEmptySlot));
+      },
       [](PileMap& board) { board.erase(Table9); },
       [](PileMap& board) { board[SpiderPilesType(12)]; }};
   for (const auto& damage : damages) {

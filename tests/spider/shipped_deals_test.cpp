@@ -58,7 +58,7 @@ TEST(ShippedDeals, AreWholeDecksOfTheRightSuitsAndAllDifferent) {
     for (const std::string& deal : deals) {
       ASSERT_TRUE(IsValidDeal(deal) && seen.insert(deal).second) << deal;
       const auto copies = [&](const char* card) {
-        return std::ranges::count(deal, kCardAlphabet[Card(card)]);
+        return std::ranges::count(deal, CHAR[Card(card)]);
       };
       ASSERT_EQ(copies("Ks"), 8 / suits) << deal;
       ASSERT_EQ(copies("Kh"), suits > 1 ? 8 / suits : 0) << deal;

@@ -74,7 +74,7 @@ std::string LevelFileText(const std::vector<Level>& levels) {
   nlohmann::ordered_json file{{"version", kLevelVersion}};
   for (const Level& level : levels) {
     std::string text;
-    for (const int card : level.deal) text += spider::kCardAlphabet[card];
+    for (const int card : level.deal) text += spider::CHAR[card];
     file["data"].push_back(text);
   }
   return file.dump(2) + '\n';

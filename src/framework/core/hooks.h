@@ -27,7 +27,6 @@ struct FrameworkHooks {
   // Package paths; an empty one is silence.
   std::string panelOpenSound;
   std::string panelCloseSound;
-  std::string buttonClickSound;
 };
 
 /// The running Runtime's hooks.

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <map>
+#include <optional>
 
 #include "engine/assets/resources.h"
 #include "engine/device/device.h"
@@ -27,13 +28,23 @@ LanguageType SystemLanguage() {
   return LanguageType::English;
 }
 
-LanguageType ChosenLanguage() {
-  std::string digits = GetPreferences().GetString(kPreference);
-  std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
-  if (digits.empty()) return SystemLanguage();
+/// The number that a stored text's digits spell, if it has any.
+std::optional<LanguageType> getLanguageTypeByName(std::string text) {
+  std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
+  if (text.empty()) return std::nullopt;
   int number = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  std::from_chars(text.data(), text.data() + text.size(), number);
   return static_cast<LanguageType>(number);
+}
+
+LanguageType InitLocalLanguageType() {
+  const auto stored = getLanguageTypeByName(GetPreferences().GetString(kPreference));
+  return stored ? *stored : SystemLanguage();
+}
+
+void SetLocalLanguageType(LanguageType lanType) {
+  GetPreferences().SetString(kPreference,
+                             fmt::format("{}{}", kPreference, static_cast<int>(lanType)));
 }
 
 /// The current language's texts, read on first use.
@@ -41,7 +52,7 @@ class Table {
  public:
   static Table& Current() {
     Table& table = Service<Table>();
-    if (table.language == LanguageType::unKown || table.IsOutdated()) table.Load();
+    if (table.language == LanguageType::unKown || table.IsOutdated()) table.LoadLocalLanguageFile();
     return table;
   }
 
@@ -49,8 +60,8 @@ class Table {
   std::map<std::string, std::string> texts;
 
  private:
-  void Load() {
-    if (!Read(ChosenLanguage())) Read(LanguageType::English);
+  void LoadLocalLanguageFile() {
+    if (!Read(InitLocalLanguageType())) Read(LanguageType::English);
   }
 
   bool Read(LanguageType wanted) {
@@ -89,8 +100,7 @@ std::string GetString(int id) { return GetString(std::to_string(id)); }
 LanguageType GetCurrentLangageType() { return Table::Current().language; }
 
 void SwitchLanguage(LanguageType lanType) {
-  GetPreferences().SetString(kPreference,
-                             fmt::format("{}{}", kPreference, static_cast<int>(lanType)));
+  SetLocalLanguageType(lanType);
   Service<Table>().language = LanguageType::unKown;
 }
 

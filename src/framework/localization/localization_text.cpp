@@ -6,10 +6,14 @@ namespace vorqa::framework {
 
 void LocalizationText::Describe(Fields& fields) { fields("Key", Key); }
 
-void LocalizationText::Awake() { ChangeKey(Key); }
+void LocalizationText::Awake() { UpdateText(); }
 
 void LocalizationText::ChangeKey(std::string key) {
   Key = std::move(key);
+  UpdateText();
+}
+
+void LocalizationText::UpdateText() {
   if (!Key.empty()) SetValue(Localization::GetString(Key));
 }
 

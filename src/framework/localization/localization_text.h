@@ -15,6 +15,7 @@ class LocalizationText final : public Component {
 
   /// An empty key leaves the shown text as it is.
   void ChangeKey(std::string key);
+  void UpdateText();
 
   const std::string& Value() const { return Target().text; }
   void SetValue(std::string value) { Target().text = std::move(value); }

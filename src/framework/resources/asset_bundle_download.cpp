@@ -23,9 +23,9 @@ void AssetBundleDownload::RequestAssetBundleAsync(DownloadInfo info) {
     Notify(info, info.downloadErrorCallback, "BadName");
     return;
   }
-  const auto [entry, isNew] = requested_.try_emplace(info.url);
+  const auto [entry, isNew] = downloadRequesting_.try_emplace(info.url);
   if (isNew) {
-    queued_.push_back(info.url);
+    downloadRequesterQueue_.push_back(info.url);
   } else {
     info.abName = entry->second.abName;
   }
@@ -33,15 +33,15 @@ void AssetBundleDownload::RequestAssetBundleAsync(DownloadInfo info) {
 }
 
 void AssetBundleDownload::Update() {
-  for (auto index = std::ssize(running_) - 1; index >= 0; --index) {
-    const auto [url, transfer] = running_[index];
+  for (auto index = std::ssize(downloadingWebRequester_) - 1; index >= 0; --index) {
+    const auto [url, transfer] = downloadingWebRequester_[index];
     if (!transfer->IsDone()) {
-      const DownloadInfo& info = requested_.at(url);
+      const DownloadInfo& info = downloadRequesting_.at(url);
       Notify(info, info.downloadingCallback, transfer->Progress());
       continue;
     }
-    running_.erase(running_.begin() + index);
-    const DownloadInfo info = std::move(requested_.extract(url).mapped());
+    downloadingWebRequester_.erase(downloadingWebRequester_.begin() + index);
+    const DownloadInfo info = std::move(downloadRequesting_.extract(url).mapped());
     if (transfer->response().ok()) return Complete(info, transfer->response());  // one file a frame
     Notify(info, info.downloadErrorCallback, "NetworkError");
   }
@@ -60,8 +60,11 @@ void AssetBundleDownload::Complete(const DownloadInfo& info, const HttpResponse&
 }
 
 void AssetBundleDownload::StartQueued() {
-  for (; !queued_.empty() && running_.size() < MAX_ASSETBUNDLE_DOWNLOAD_NUM; queued_.pop_front()) {
-    running_.push_back({queued_.front(), GetHttp().Send({.url = queued_.front()})});
+  for (; !downloadRequesterQueue_.empty() &&
+         downloadingWebRequester_.size() < MAX_ASSETBUNDLE_DOWNLOAD_NUM;
+       downloadRequesterQueue_.pop_front()) {
+    downloadingWebRequester_.push_back({downloadRequesterQueue_.front(),
+                                        GetHttp().Send({.url = downloadRequesterQueue_.front()})});
   }
 }
 

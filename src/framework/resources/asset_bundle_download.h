@@ -37,7 +37,9 @@ class AssetBundleDownload final : public BehaviourSingleton<AssetBundleDownload>
   /// command. A name that is no plain file name fails at once.
   void RequestAssetBundleAsync(DownloadInfo info);
   /// Whether the URL is queued or running.
-  bool IsAssetDownloading(const std::string& url) const { return requested_.contains(url); }
+  bool IsAssetDownloading(const std::string& url) const {
+    return downloadRequesting_.contains(url);
+  }
 
  private:
   /// A download that has started.
@@ -50,9 +52,9 @@ class AssetBundleDownload final : public BehaviourSingleton<AssetBundleDownload>
   void Complete(const DownloadInfo& info, const HttpResponse& response);
   void StartQueued();
 
-  std::map<std::string, DownloadInfo> requested_;  // by URL
-  std::deque<std::string> queued_;
-  std::vector<Running> running_;
+  std::map<std::string, DownloadInfo> downloadRequesting_;  // by URL
+  std::deque<std::string> downloadRequesterQueue_;
+  std::vector<Running> downloadingWebRequester_;
 };
 
 }  // namespace vorqa::framework

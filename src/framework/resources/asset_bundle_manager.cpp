@@ -46,7 +46,7 @@ bool AssetBundleManager::Initialize() {
   try {
     const std::string manifestBundleName = ReadFile(GetStreamingAssetsFilePath(kChannelNameFile));
     manifest_ = ReadCatalogue<Lists>(manifestBundleName, kManifestAsset);
-    assetMap_ = ReadCatalogue<Lists>(std::string(kAssetMapBundle), kAssetMapAsset);
+    assetsPathMapping_ = ReadCatalogue<Lists>(std::string(kAssetMapBundle), kAssetMapAsset);
   } catch (const std::runtime_error& error) {
     Runtime::Current().Quit(fmt::format(
         "The game's files are missing or damaged ({}). Please install it again.", error.what()));
@@ -77,9 +77,9 @@ std::vector<std::string> AssetBundleManager::GetAllDependencies(const std::strin
 void AssetBundleManager::SetAssetBundleResident(const std::string& name, bool resident) {
   LogInfo("SetAssetBundleResident : {}, {}", name, resident ? "True" : "False");
   if (resident) {
-    resident_.insert(name);
+    assetBundleResident_.insert(name);
   } else {
-    resident_.erase(name);
+    assetBundleResident_.erase(name);
   }
 }
 
@@ -90,7 +90,7 @@ AssetBundleAsyncLoader AssetBundleManager::LoadAssetBundleAsync(const std::strin
 }
 
 void AssetBundleManager::Request(const std::string& name) {
-  ++references_[name];
+  ++assetBundleRefCount_[name];
   if (!IsAssetBundleLoaded(name) && !IsRequested(name)) requests_.push_back(name);
 }
 
@@ -111,7 +111,7 @@ void AssetBundleManager::OpenNextRequest() {
   const std::string name = std::move(requests_.front());
   requests_.pop_front();
   if (auto bundle = OpenBundle(name)) {
-    loaded_[name] = std::move(bundle);
+    assetBundlesCaching_[name] = std::move(bundle);
   } else {
     LogError("资源加载失败：{}", name);
   }
@@ -124,7 +124,8 @@ bool AssetBundleManager::IsWaiting(const Load& load) const {
 }
 
 void AssetBundleManager::Finish(const Load& load) {
-  if (const auto found = loaded_.find(load.name); found != loaded_.end()) {
+  if (const auto found = assetBundlesCaching_.find(load.name);
+      found != assetBundlesCaching_.end()) {
     AddAssetBundleAssetsCache(load.name, *found->second);
   } else {
     UnloadAssetBundleDependencies(load.name);
@@ -135,17 +136,18 @@ void AssetBundleManager::Finish(const Load& load) {
 
 void AssetBundleManager::AddAssetBundleAssetsCache(const std::string& name, Bundle& bundle) {
   // A bundle that was published after this build is not in its asset map.
-  const auto listed = assetMap_.find(name);
-  for (const std::string& path : listed != assetMap_.end() ? listed->second : bundle.AssetPaths()) {
+  const auto listed = assetsPathMapping_.find(name);
+  for (const std::string& path :
+       listed != assetsPathMapping_.end() ? listed->second : bundle.AssetPaths()) {
     if (!GetAssetCache(path)) AddAssetCache(path, bundle.Load(path));
   }
 }
 
 bool AssetBundleManager::UnloadAssetBundle(const std::string& name, bool unloadResident) {
-  int& references = references_[name];
+  int& references = assetBundleRefCount_[name];
   if (references < 1 || --references > 0) return false;
   if (IsAssetBundleResident(name) && !unloadResident) return false;
-  if (loaded_.erase(name) == 0) return false;
+  if (assetBundlesCaching_.erase(name) == 0) return false;
   UnloadAssetBundleDependencies(name);
   return true;
 }
@@ -155,12 +157,12 @@ void AssetBundleManager::UnloadAssetBundleDependencies(const std::string& name) 
 }
 
 std::shared_ptr<Asset> AssetBundleManager::GetAssetCache(const std::string& path) const {
-  const auto found = assets_.find(path);
-  return found == assets_.end() ? nullptr : found->second;
+  const auto found = assetsCaching_.find(path);
+  return found == assetsCaching_.end() ? nullptr : found->second;
 }
 
 void AssetBundleManager::AddAssetCache(const std::string& path, std::shared_ptr<Asset> asset) {
-  assets_[path] = std::move(asset);
+  assetsCaching_[path] = std::move(asset);
 }
 
 }  // namespace vorqa::framework

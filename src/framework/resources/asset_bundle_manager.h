@@ -38,10 +38,14 @@ class AssetBundleManager final : public BehaviourSingleton<AssetBundleManager> {
   AssetBundleAsyncLoader LoadAssetBundleAsync(const std::string& name);
   /// Drops one reference to the bundle, and tells whether that unloaded it.
   bool UnloadAssetBundle(const std::string& name, bool unloadResident = false);
-  bool IsAssetBundleLoaded(const std::string& name) const { return loaded_.contains(name); }
+  bool IsAssetBundleLoaded(const std::string& name) const {
+    return assetBundlesCaching_.contains(name);
+  }
 
   void SetAssetBundleResident(const std::string& name, bool resident);
-  bool IsAssetBundleResident(const std::string& name) const { return resident_.contains(name); }
+  bool IsAssetBundleResident(const std::string& name) const {
+    return assetBundleResident_.contains(name);
+  }
 
   /// The cached asset at a package path, or null.
   std::shared_ptr<Asset> GetAssetCache(const std::string& path) const;
@@ -68,12 +72,12 @@ class AssetBundleManager final : public BehaviourSingleton<AssetBundleManager> {
   void AddAssetBundleAssetsCache(const std::string& name, Bundle& bundle);
   void UnloadAssetBundleDependencies(const std::string& name);
 
-  Lists manifest_;  // all that a bundle depends on
-  Lists assetMap_;  // a bundle's package paths
-  std::set<std::string> resident_;
-  std::map<std::string, std::shared_ptr<Bundle>> loaded_;
-  std::map<std::string, int> references_;
-  std::unordered_map<std::string, std::shared_ptr<Asset>> assets_;
+  Lists manifest_;           // all that a bundle depends on
+  Lists assetsPathMapping_;  // a bundle's package paths
+  std::set<std::string> assetBundleResident_;
+  std::map<std::string, std::shared_ptr<Bundle>> assetBundlesCaching_;
+  std::map<std::string, int> assetBundleRefCount_;
+  std::unordered_map<std::string, std::shared_ptr<Asset>> assetsCaching_;
   std::deque<std::string> requests_;
   std::vector<Load> loads_;
 };

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/assets/resources.h"
+#include "engine/core/log.h"
 #include "engine/template/fields.h"
 #include "engine/template/template.h"
 
@@ -33,7 +34,7 @@ UIRoot& UIRoot::Instance() {
   if (!Existing() && !Runtime::Current().IsEnding() && !GetScene().Find<UIRoot>()) {
     const auto source = LoadResource<Template>(kTemplatePath);
     if (!source) throw std::runtime_error("the built-in resources lack the UI root");
-    source->Instantiate();
+    LogInfo("currentUIRoot:{}", source->Instantiate()->name);
   }
   return BehaviourSingleton::Instance();
 }

@@ -36,14 +36,14 @@ void LoadImageHelper::LoadImage(const std::string& url, int index, LoadImageMgr:
     SendCommand<themes::ChangeMainBgCommand>(index);
     if (exCb) exCb();
   };
-  queue_.push_back({OrDefault(url), choose, index, std::move(pro)});
+  imgQueue_.push_back({OrDefault(url), choose, index, std::move(pro)});
   if (!queueRoutine_.IsRunning()) queueRoutine_ = StartRoutine(LoadQueue());
 }
 
 Routine LoadImageHelper::LoadQueue() {
-  while (!queue_.empty()) {
-    const LoadInfo info = std::move(queue_.front());
-    queue_.pop_front();
+  while (!imgQueue_.empty()) {
+    const LoadInfo info = std::move(imgQueue_.front());
+    imgQueue_.pop_front();
     co_await LoadImageMgr::Instance().LoadImage(info.url, info.cb, info.progress, info.index);
   }
 }

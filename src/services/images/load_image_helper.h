@@ -45,7 +45,7 @@ class LoadImageHelper final : public Behaviour, ICanSendCommand {
   Routine LoadQueue();
   const std::string& OrDefault(const std::string& url) const;
 
-  std::deque<LoadInfo> queue_;
+  std::deque<LoadInfo> imgQueue_;
   RoutineHandle queueRoutine_;
 };
 

@@ -49,62 +49,69 @@ std::filesystem::path LoadImageMgr::CachedBundleFile(std::string_view url) {
 
 Routine LoadImageMgr::LoadImage(std::string url, OnPicture loadEnd, OnProgress downloadAction,
                                 int index, std::string uid) {
-  if (Deliver(pictures_, url, loadEnd)) co_return;
+  if (Deliver(imageDic_, url, loadEnd)) co_return;
   std::filesystem::path file = CachedPictureFile(url);
   if (url.starts_with(kFileScheme)) file = url.substr(kFileScheme.size());
   if (FileUtils::FileExists(file)) {
     co_await NextFrame();
     ReadPicture(url, file);
-    if (Deliver(pictures_, url, loadEnd)) co_return;
+    if (Deliver(imageDic_, url, loadEnd)) co_return;
   }
-  const auto download = StartOrJoin(Kind::Picture, url, url + uid);
-  co_await Follow(download, downloadAction, index);
-  Deliver(pictures_, url, loadEnd);
+  co_await DownloadImage(url, downloadAction, index, uid);
+  Deliver(imageDic_, url, loadEnd);
 }
 
 Routine LoadImageMgr::LoadBundle(std::string url, OnBundle loadEnd, OnProgress downloadAction,
                                  int index) {
-  if (Deliver(bundles_, url, loadEnd)) co_return;
+  if (Deliver(bundleDic_, url, loadEnd)) co_return;
   if (FileUtils::FileExists(CachedBundleFile(url))) {
     co_await NextFrame();
-    ReadBundle(url, CachedBundleFile(url));
-    if (Deliver(bundles_, url, loadEnd)) co_return;
+    LoadAbFromLocal(url, CachedBundleFile(url));
+    if (Deliver(bundleDic_, url, loadEnd)) co_return;
   }
-  const auto download = StartOrJoin(Kind::Bundle, url, url);
-  co_await Follow(download, downloadAction, index);
-  Deliver(bundles_, url, loadEnd);
+  co_await DownloadAssetBundle(url, downloadAction, index);
+  Deliver(bundleDic_, url, loadEnd);
 }
 
 Routine LoadImageMgr::LoadBundleLocal(std::string path, OnBundle loadEnd) {
-  if (Deliver(bundles_, path, loadEnd)) co_return;
+  if (Deliver(bundleDic_, path, loadEnd)) co_return;
   co_await NextFrame();
-  ReadBundle(path, path);
-  Deliver(bundles_, path, loadEnd);
+  LoadAbFromLocal(path, path);
+  Deliver(bundleDic_, path, loadEnd);
 }
 
 void LoadImageMgr::ReadPicture(const std::string& url, const std::filesystem::path& file) {
-  if (pictures_.contains(url)) return;
+  if (imageDic_.contains(url)) return;
   if (auto picture = Texture::Decode(url, FileUtils::SafeReadAllText(file).value_or(""))) {
-    pictures_.emplace(url, std::move(picture));
+    imageDic_.emplace(url, std::move(picture));
     return;
   }
   LogWarning("{} is no picture", file.string());
 }
 
-void LoadImageMgr::ReadBundle(const std::string& url, const std::filesystem::path& file) {
-  if (bundles_.contains(url)) return;
-  if (auto bundle = Bundle::FromFile(file)) bundles_.emplace(url, std::move(bundle));
+void LoadImageMgr::LoadAbFromLocal(const std::string& url, const std::filesystem::path& file) {
+  if (bundleDic_.contains(url)) return;
+  if (auto bundle = Bundle::FromFile(file)) bundleDic_.emplace(url, std::move(bundle));
+}
+
+Routine LoadImageMgr::DownloadImage(std::string url, OnProgress downloadAction, int index,
+                                    std::string uid) {
+  LogInfo("当前的 request  {}", url);
+  return Follow(StartOrJoin(Kind::Picture, url, url + uid), std::move(downloadAction), index);
+}
+
+Routine LoadImageMgr::DownloadAssetBundle(std::string url, OnProgress downloadAction, int index) {
+  return Follow(StartOrJoin(Kind::Bundle, url, url), std::move(downloadAction), index);
 }
 
 std::shared_ptr<LoadImageMgr::Download> LoadImageMgr::StartOrJoin(Kind kind, const std::string& url,
                                                                   const std::string& key) {
-  std::shared_ptr<Download>& download = downloads_[key];
+  std::shared_ptr<Download>& download = downloadingRequest_[key];
   if (!download) {
     const float timeout = kind == Kind::Picture ? kPictureTimeout : kBundleTimeout;
     download =
         std::make_shared<Download>(kind, url, GetHttp().Send({.url = url, .timeout = timeout}));
   }
-  if (kind == Kind::Picture) LogInfo("当前的 request  {}", url);
   return download;
 }
 
@@ -120,7 +127,7 @@ Routine LoadImageMgr::Follow(std::shared_ptr<Download> download, OnProgress down
 // Downloads end here, their callers hear of it in the routines' turn, and everybody else after
 // that.
 void LoadImageMgr::Update() {
-  std::erase_if(downloads_, [this](const auto& entry) {
+  std::erase_if(downloadingRequest_, [this](const auto& entry) {
     if (entry.second->transfer->IsDone()) Finish(*entry.second);
     return entry.second->done;
   });
@@ -151,7 +158,7 @@ bool LoadImageMgr::KeepPicture(const std::string& url, const std::string& bytes)
   if (!picture) return false;
   FileUtils::SafeWriteAllBytes(CachedPictureFile(url),
                                bytes.starts_with(kPngSignature) ? bytes : picture->EncodePng());
-  pictures_.emplace(url, std::move(picture));
+  imageDic_.emplace(url, std::move(picture));
   LogInfo("当前的 request  {} 销毁", url);
   return true;
 }
@@ -160,25 +167,23 @@ bool LoadImageMgr::KeepBundle(const std::string& url, const std::string& bytes) 
   auto bundle = Bundle::FromBytes(url, bytes);
   if (!bundle) return false;
   FileUtils::SafeWriteAllBytes(CachedBundleFile(url), bytes);
-  bundles_.emplace(url, std::move(bundle));
+  bundleDic_.emplace(url, std::move(bundle));
   return true;
 }
 
 std::shared_ptr<Sprite> LoadImageMgr::LoadSprite(const std::string& id,
                                                  const std::string& configName) {
-  if (!imageConfigs_.contains(configName)) {
-    imageConfigs_[configName] =
+  if (!allImgConfigData_.contains(configName)) {
+    allImgConfigData_[configName] =
         GetUtility<shell::ConfigUtillity>()->LoadConfig<ImageConfigData>(configName);
   }
-  const auto& images = imageConfigs_[configName].imgData;
+  const auto& images = allImgConfigData_[configName].imgData;
   const auto image = images.find(id);
   if (image == images.end()) return nullptr;
   return ResLoad::Instance().GetAssetCache<Sprite>(image->second.path);
 }
 
-void LoadImageMgr::UpdateBgRes(std::shared_ptr<Bundle> ab) {
-  ReplaceCurrent(bgBundle_, std::move(ab));
-}
+void LoadImageMgr::UpdateBgRes(std::shared_ptr<Bundle> ab) { ReplaceCurrent(bgAB_, std::move(ab)); }
 
 bool LoadImageMgr::UpdateCardFaceRes(std::shared_ptr<Bundle> ab) {
   const auto config = ab->Load<TextAsset>("config.json");
@@ -188,13 +193,13 @@ bool LoadImageMgr::UpdateCardFaceRes(std::shared_ptr<Bundle> ab) {
     return false;
   }
   cardFaceRes_ = std::move(names);
-  ReplaceCurrent(cardFaceBundle_, std::move(ab));
+  ReplaceCurrent(cardFaceAB_, std::move(ab));
   return true;
 }
 
 void LoadImageMgr::ReplaceCurrent(std::shared_ptr<Bundle>& current, std::shared_ptr<Bundle> next) {
   if (current == next) return;
-  std::erase_if(bundles_, [&](const auto& entry) { return entry.second == current; });
+  std::erase_if(bundleDic_, [&](const auto& entry) { return entry.second == current; });
   current = std::move(next);
 }
 

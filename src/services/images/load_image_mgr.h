@@ -47,7 +47,9 @@ class LoadImageMgr final : public BehaviourSingleton<LoadImageMgr>, ICanGetUtili
   /// A shipped bundle, at AssetBundleUtility::GetStreamingAssetsFilePath.
   Routine LoadBundleLocal(std::string path, OnBundle loadEnd);
   /// `key` is the URL, followed by a picture's uid.
-  bool CheckIsDownloading(const std::string& key) const { return downloads_.contains(key); }
+  bool CheckIsDownloading(const std::string& key) const {
+    return downloadingRequest_.contains(key);
+  }
 
   /// A journey photo from the asset cache; null when the configuration does not know the id.
   std::shared_ptr<Sprite> LoadSprite(const std::string& id, const std::string& configName);
@@ -61,11 +63,11 @@ class LoadImageMgr final : public BehaviourSingleton<LoadImageMgr>, ICanGetUtili
 
   template <class T>
   std::shared_ptr<T> GetBgSprite(std::string_view asset) const {
-    return bgBundle_ ? bgBundle_->Load<T>(asset) : nullptr;
+    return bgAB_ ? bgAB_->Load<T>(asset) : nullptr;
   }
   template <class T = Sprite>
   std::shared_ptr<T> GetCardFaceSprite(std::string_view asset) const {
-    return cardFaceBundle_ ? cardFaceBundle_->Load<T>(asset) : nullptr;
+    return cardFaceAB_ ? cardFaceAB_->Load<T>(asset) : nullptr;
   }
 
  private:
@@ -75,22 +77,24 @@ class LoadImageMgr final : public BehaviourSingleton<LoadImageMgr>, ICanGetUtili
   void Update() override;
   void LateUpdate() override;
 
+  Routine DownloadImage(std::string url, OnProgress downloadAction, int index, std::string uid);
+  Routine DownloadAssetBundle(std::string url, OnProgress downloadAction, int index);
   std::shared_ptr<Download> StartOrJoin(Kind kind, const std::string& url, const std::string& key);
   static Routine Follow(std::shared_ptr<Download> download, OnProgress downloadAction, int index);
   void Finish(Download& download);
   bool KeepPicture(const std::string& url, const std::string& bytes);
   bool KeepBundle(const std::string& url, const std::string& bytes);
   void ReadPicture(const std::string& url, const std::filesystem::path& file);
-  void ReadBundle(const std::string& url, const std::filesystem::path& file);
+  void LoadAbFromLocal(const std::string& url, const std::filesystem::path& file);
   void ReplaceCurrent(std::shared_ptr<Bundle>& current, std::shared_ptr<Bundle> next);
 
-  std::map<std::string, ImageConfigData> imageConfigs_;         // by name
-  std::map<std::string, std::shared_ptr<Texture>> pictures_;    // by URL
-  std::map<std::string, std::shared_ptr<Bundle>> bundles_;      // by URL or path
-  std::map<std::string, std::shared_ptr<Download>> downloads_;  // by key
-  std::vector<std::string> arrived_;                            // URLs yet to be announced
-  std::shared_ptr<Bundle> bgBundle_;
-  std::shared_ptr<Bundle> cardFaceBundle_;
+  std::map<std::string, ImageConfigData> allImgConfigData_;              // by name
+  std::map<std::string, std::shared_ptr<Texture>> imageDic_;             // by URL
+  std::map<std::string, std::shared_ptr<Bundle>> bundleDic_;             // by URL or path
+  std::map<std::string, std::shared_ptr<Download>> downloadingRequest_;  // by key
+  std::vector<std::string> arrived_;                                     // URLs yet to be announced
+  std::shared_ptr<Bundle> bgAB_;
+  std::shared_ptr<Bundle> cardFaceAB_;
   std::map<int, shell::CardRes> cardFaceRes_;
 };
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <optional>
 
 #include "engine/device/device.h"
 #include "shell/events/menu_events.h"
@@ -18,16 +17,11 @@ namespace {
 constexpr int kLineCount = 7;
 constexpr char kUnknown[] = "-";
 
-std::optional<int> SuitCountOf(int typeCode) {
-  constexpr int kSuitCounts[] = {1, 2, 1, 2, 4};
-  if (typeCode < 0 || typeCode >= std::ssize(kSuitCounts)) return std::nullopt;
-  return kSuitCounts[typeCode];
-}
-
 /// As "75.00%", with a decimal comma where the device's language has one.
 std::string Percentage(float rate) {
   constexpr std::string_view kDecimalComma[] = {"bg", "cs", "da", "de", "el", "es", "fi", "fr",
-      "hr", "hu", "id", "it", "nb", "nl", "pl", "pt", "ro", "ru", "sk", "sv", "tr", "uk", "vi"};
+                                                "hr", "hu", "id", "it", "nb", "nl", "pl", "pt",
+                                                "ro", "ru", "sk", "sv", "tr", "uk", "vi"};
   std::string text = fmt::format("{:.2f}%", rate * 100);
   if (std::ranges::count(kDecimalComma, GetDevice().SystemLanguage()) > 0)
     std::ranges::replace(text, '.', ',');
@@ -44,6 +38,12 @@ std::string OneDecimal(double value) {
 }
 
 }  // namespace
+
+std::optional<int> SuitCountOf(int typeCode) {
+  constexpr int kSuitCounts[] = {1, 2, 1, 2, 4};
+  if (typeCode < 0 || typeCode >= std::ssize(kSuitCounts)) return std::nullopt;
+  return kSuitCounts[typeCode];
+}
 
 std::vector<std::string> StatisticsTexts(const StatisticsData& data) {
   if (data.GamesPlayed == 0) return std::vector<std::string>(kLineCount, kUnknown);
@@ -62,6 +62,11 @@ void ResetStatisticsCommand::HandleModelData() {
 }
 
 void ResetStatisticsCommand::HandleEvent() { SendEvent(ResetStatisticsEvent{StatisticsTexts({})}); }
+
+void SaveStatisticsDataCommand::HandleModelData() {
+  const int suitCount = SuitCountOf(Type).value_or(1);
+  HallStorageModel::SaveStatisticsInfo(suitCount, GetModel<HallModel>()->GetStatistics(suitCount));
+}
 
 void SpiderDailyCompleteCommand::HandleModelData() {
   DailyMap& days = GetModel<HallModel>()->SpiderDailyChallenge;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@
 
 namespace vorqa::shell {
 
-// A statistics type code means one suit (0 or 2), two suits (1 or 3) or four suits (4).
+/// The suit count of a type code, which is a StatisticsType, or 0 and 1 for one and two suits.
+std::optional<int> SuitCountOf(int typeCode);
 
 /// The seven lines of the statistics panel: games won, win rate, games played, fastest win, average
 /// time, fewest moves and average moves. What is not known yet reads "-".
@@ -25,6 +27,17 @@ class ResetStatisticsCommand final : public AbstractCommand {
  private:
   void HandleModelData() override;
   void HandleEvent() override;
+};
+
+/// Stores the statistics of one suit count as HallModel has them.
+class SaveStatisticsDataCommand final : public AbstractCommand {
+ public:
+  explicit SaveStatisticsDataCommand(int type) : Type(type) {}
+
+  int Type;
+
+ private:
+  void HandleModelData() override;
 };
 
 /// Marks a day's challenge as won.

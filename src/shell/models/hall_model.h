@@ -28,6 +28,8 @@ class HallModel final : public AbstractModel {
 
   // `suitCount` is 1, 2 or 4.
   const StatisticsData& GetStatistics(int suitCount) const { return statistics_.at(suitCount); }
+  /// For changes that SaveStatisticsDataCommand then stores.
+  StatisticsData& EditStatistics(int suitCount) { return statistics_.at(suitCount); }
   /// Also stores them.
   void SetStatistics(int suitCount, const StatisticsData& data);
   int GetPlayerTotalPlayedCount() const;

@@ -4,6 +4,9 @@
 
 namespace vorqa::shell {
 
+/// The statistics of one suit count, as commands name them.
+enum StatisticsType : int { spdierSuit1 = 2, spdierSuit2 = 3, spdierSuit4 = 4 };
+
 /// The player's record at one suit count. Times are seconds.
 struct StatisticsData {
   static constexpr float kNoFastestWin = std::numeric_limits<float>::max();

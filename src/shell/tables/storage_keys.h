@@ -48,7 +48,6 @@ inline constexpr char SpiderLevelStatisticData[] = "SpiderLevelStatisticData";
 
 // The daily challenge
 inline constexpr char SpiderDailyChallengeList[] = "SpiderDailyChallengeList";
-inline constexpr char SpiderDailyComplete[] = "SpiderDailyComplete";
 inline constexpr char SpiderIsDaily[] = "SpiderIsDaily";
 inline constexpr char SpiderChallengeTime[] = "SpiderChallengeTime";
 

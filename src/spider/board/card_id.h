@@ -40,7 +40,7 @@ inline constexpr int kNoCard = -1;
 inline constexpr int kEmptySlot = -2;
 
 /// A card's character is the one at the position of its id.
-inline constexpr std::string_view kCardAlphabet =
+inline constexpr std::string_view CHAR =
     "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 constexpr int GetCardIdBySuitAndValue(CardSuit suit, CardValue value) {
@@ -49,7 +49,7 @@ constexpr int GetCardIdBySuitAndValue(CardSuit suit, CardValue value) {
 
 /// kNoCard for a character outside the alphabet.
 constexpr int GetCardIdByChar(char c) {
-  const auto position = kCardAlphabet.find(c);
+  const auto position = CHAR.find(c);
   return position == std::string_view::npos ? kNoCard : static_cast<int>(position);
 }
 

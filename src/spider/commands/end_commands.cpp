@@ -32,11 +32,9 @@ int PlaySeconds() {
   return clock ? clock->GetDurationTime() : 0;
 }
 
-/// The suit count under which a board's game is filed; `otherwise` for a board without cards.
-int SuitCountOf(const PileMap& piles, int otherwise) {
-  const int suits = CountSuits(piles);
-  if (suits == 0) return otherwise;
-  return suits <= 2 ? suits : SuitSize;
+StatisticsType TypeOf(int suitCount) {
+  if (suitCount <= 1) return spdierSuit1;
+  return suitCount == 2 ? spdierSuit2 : spdierSuit4;
 }
 
 void AddWin(StatisticsData& data, int moves, float seconds) {
@@ -55,6 +53,8 @@ void SavePlayerDataCommand::HandleModelData() {
   const int score =
       GetUtility<StorageUtillity>()->LoadInt(StorageKeys::SpiderGameScore, Game().Score);
   const int seconds = PlaySeconds();
+  const int suits = CountSuits(Piles());
+  type_ = TypeOf(suits > 0 ? suits : Hall().curSpiderSuitCount());
   Levels().SetEndData();
   Report(score, seconds);
   if (!isWin_ && loseType_ == ENUM_GAME_FAILED_TYPE::Restart) return;
@@ -64,6 +64,7 @@ void SavePlayerDataCommand::HandleModelData() {
 
 void SavePlayerDataCommand::HandleEvent() {
   if (isDaily_ && isWin_) SendCommand<SpiderDailyCompleteCommand>(Game().ChallengeTime);
+  SendCommand<SaveStatisticsDataCommand>(type_);
 }
 
 void SavePlayerDataCommand::Report(int score, int seconds) const {
@@ -83,8 +84,7 @@ void SavePlayerDataCommand::Report(int score, int seconds) const {
 }
 
 void SavePlayerDataCommand::RecordStatistics(int score, int seconds) const {
-  const int suitCount = SuitCountOf(Piles(), Hall().curSpiderSuitCount());
-  StatisticsData data = Hall().GetStatistics(suitCount);
+  StatisticsData& data = Hall().EditStatistics(*SuitCountOf(type_));
 
   const int bonus = isWin_ ? kBonusPointSeconds / std::max(seconds, kFastestSeconds) : 0;
   const int finalScore = score + bonus;
@@ -96,7 +96,6 @@ void SavePlayerDataCommand::RecordStatistics(int score, int seconds) const {
   ++data.GamesPlayed;
   data.WinRate = static_cast<float>(data.GamesWon) / std::max(1, data.GamesPlayed);
   data.Score = std::max(data.Score, finalScore);
-  Hall().SetStatistics(suitCount, data);
 }
 
 void ShowResultLayerCommand::HandleEvent() {

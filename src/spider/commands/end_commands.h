@@ -35,6 +35,7 @@ class SavePlayerDataCommand final : public SpiderCommand {
   bool isDaily_;
   bool isWin_;
   ENUM_GAME_FAILED_TYPE loseType_;
+  shell::StatisticsType type_ = shell::spdierSuit1;
 };
 
 /// Opens the result panel for the game that was recorded last.

@@ -32,13 +32,16 @@ void UpdateLevelCommands::HandleModelData() {
 void GetNormalLevelCommands::HandleModelData() {
   PickDeal();
   SwitchJourney();
-  Levels().SaveCurLevel(fileName_, index_, level_);
+  Levels().SaveCurLevel(fileName_, index_);
+  Levels().SetCurLevelArry(level_);
   Levels().PlayerLevelAdd();
   Game().IsDaily = IsLevelDaily(fileName_);
   Game().SaveDailyData();
   SendEvent(DebugShowLevelEvent{Levels().CurLevel});
   SendEvent(SpiderEnterLevelEvent(level_, Levels().TotalLevels, enterType_));
-  Levels().SetStartData(enterType_);
+  Levels().ResetLevelStatisticData();
+  Levels().SetStartData();
+  Levels().SetEnterMode(enterType_);
   SendCommand<themes::CheckSetPushMapCommand>();
   SendCommand<CheckReportFirstDayEnterLevelCommand>();
 }
@@ -56,7 +59,7 @@ void GetNormalLevelCommands::PickDeal() {
     level_ = Levels().GetCurLevelArry();
     return;
   }
-  fileName_ = LevelFileName(Hall().curSpiderSuitCount(), dealType_);
+  fileName_ = GetLevelFileNameByDealTypeAndSuitCount(Hall().curSpiderSuitCount(), dealType_);
   const auto& deals = Levels().GetLevelCfgByFileName(fileName_).data;
   if (deals.empty()) throw std::logic_error("The level file " + fileName_ + " is not loaded");
   index_ = TakeIndex(deals);
@@ -81,7 +84,7 @@ int GetNormalLevelCommands::TakeIndex(const std::vector<std::string>& deals) {
       enterType_ = Hall().SpiderDailyChallenge.contains(DayKey(dateTime_))
                        ? SOLITAIRE_ENTRY_TYPE::DAILY_DEAL_AGAIN
                        : SOLITAIRE_ENTRY_TYPE::DAILY_DEAL_FRESH;
-      const auto sinceFirst = std::chrono::abs(dateTime_ - SpiderGameModel::kFirstDailyChallenge);
+      const auto sinceFirst = std::chrono::abs(dateTime_ - SpiderGameModel::startDateTime);
       return sinceFirst / std::chrono::days(1) % count;
     }
     default:

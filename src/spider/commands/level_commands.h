@@ -37,7 +37,7 @@ class GetNormalLevelCommands final : public SpiderCommand {
  public:
   /// Only a DAILY deal uses `dateTime`, and works out its entry type itself.
   GetNormalLevelCommands(SPIDER_DELA_CFG_TYPE dealType, shell::SOLITAIRE_ENTRY_TYPE enterType,
-                         DateTime dateTime = SpiderGameModel::kFirstDailyChallenge)
+                         DateTime dateTime = SpiderGameModel::startDateTime)
       : dealType_(dealType),
         enterType_(enterType),
         dateTime_(std::chrono::floor<std::chrono::days>(dateTime)) {}

@@ -6,7 +6,8 @@
 
 namespace vorqa::spider {
 
-std::string_view LevelFileName(int suitCount, SPIDER_DELA_CFG_TYPE dealType) {
+std::string_view GetLevelFileNameByDealTypeAndSuitCount(int suitCount,
+                                                        SPIDER_DELA_CFG_TYPE dealType) {
   using enum SPIDER_DELA_CFG_TYPE;
   const auto bySuits = [suitCount](std::string_view one, std::string_view two,
                                    std::string_view four) {
@@ -20,7 +21,8 @@ std::string_view LevelFileName(int suitCount, SPIDER_DELA_CFG_TYPE dealType) {
     case DAILY:
       return bySuits("oneSuitDailyLevels", "twoSuitDailyLevels", "fourSuitDailyLevels");
     case GUIDE:
-      return bySuits("oneSuitGuideLevels", "twoSuitGuideLevels", LevelFileName(4, NEW));
+      return bySuits("oneSuitGuideLevels", "twoSuitGuideLevels",
+                     GetLevelFileNameByDealTypeAndSuitCount(4, NEW));
     default:
       return bySuits("oneSuitNewDealLevels", "twoSuitNewDealLevels", "fourSuitNewDealLevels");
   }
@@ -28,7 +30,8 @@ std::string_view LevelFileName(int suitCount, SPIDER_DELA_CFG_TYPE dealType) {
 
 bool IsLevelDaily(std::string_view cfgName) {
   return std::ranges::any_of(std::array{1, 2, 4}, [&](int suitCount) {
-    return cfgName == LevelFileName(suitCount, SPIDER_DELA_CFG_TYPE::DAILY);
+    return cfgName ==
+           GetLevelFileNameByDealTypeAndSuitCount(suitCount, SPIDER_DELA_CFG_TYPE::DAILY);
   });
 }
 

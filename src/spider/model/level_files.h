@@ -27,7 +27,8 @@ inline constexpr std::array<std::string_view, 12> kLevelFileNames{
     "oneSuitDailyLevels",   "twoSuitDailyLevels",   "fourSuitDailyLevels"};
 
 /// The file of a deal type. RESTART, and GUIDE with four suits, have none and give that of NEW.
-std::string_view LevelFileName(int suitCount, SPIDER_DELA_CFG_TYPE dealType);
+std::string_view GetLevelFileNameByDealTypeAndSuitCount(int suitCount,
+                                                        SPIDER_DELA_CFG_TYPE dealType);
 
 bool IsLevelDaily(std::string_view cfgName);
 

@@ -41,8 +41,8 @@ SpiderGameModel::SpiderGameModel()
       ValidMovesFinal(StorageKeys::SpiderGameValidMovesFinal) {}
 
 void SpiderGameModel::OnInit() {
+  InitGameCardsData();
   auto* storage = GetUtility<StorageUtillity>();
-  GameCards = storage->LoadJson(StorageKeys::SpiderGameCards, PileMap());
   Score.SetValue(storage->LoadInt(StorageKeys::SpiderGameScore, 0));
   Moves.SetValue(storage->LoadInt(StorageKeys::SpiderGameMoves, 0));
   LoadTimeCount();
@@ -58,6 +58,10 @@ void SpiderGameModel::LoadTimeCount() {
   const float saved =
       GetUtility<StorageUtillity>()->LoadFloat(StorageKeys::SpiderGameTime, TimeCount.Value());
   TimeCount.SetValue(std::clamp(saved, 0.f, kLongestGame));
+}
+
+void SpiderGameModel::InitGameCardsData() {
+  GameCards = GetUtility<StorageUtillity>()->LoadJson(StorageKeys::SpiderGameCards, PileMap());
 }
 
 void SpiderGameModel::SaveGameCardsData() {

@@ -32,7 +32,7 @@ class SpiderGameModel final : public AbstractModel {
 
   bool IsDaily = false;
   /// The day of the daily challenge that is being played.
-  DateTime ChallengeTime = kFirstDailyChallenge;
+  DateTime ChallengeTime = startDateTime;
 
   PlayerPrefsBooleanProperty IsPushMap{"_IsPushMap"};
   /// A journey deal was won, and no deal has started since.
@@ -42,7 +42,7 @@ class SpiderGameModel final : public AbstractModel {
   Ref<table::CommonGameLayer> curGameLayer;
 
   /// The day from which daily challenges are numbered.
-  static constexpr DateTime kFirstDailyChallenge =
+  static constexpr DateTime startDateTime =
       std::chrono::local_days(std::chrono::year(2022) / 1 / 1);
 
   SpiderGameModel();
@@ -65,6 +65,7 @@ class SpiderGameModel final : public AbstractModel {
 
  private:
   void OnInit() override;
+  void InitGameCardsData();
   void SaveOperationList();
 };
 

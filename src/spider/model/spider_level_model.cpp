@@ -27,10 +27,8 @@ void SpiderLevelModel::OnInit() {
   curLevelCfgName = storage->LoadString(StorageKeys::SpiderCurLevel, "");
   curLevelIndex = storage->LoadInt(StorageKeys::SpiderCurLevelIndex, 0);
   curLevelArry_ = storage->LoadString(StorageKeys::SpiderCurLevelArry, "");
-  CurLevel = {.CurLevel = std::to_string(curLevelIndex),
-              .FileName = curLevelCfgName,
-              .Version = storage->LoadString(StorageKeys::SpiderCurLevelVersion, "1.0.0"),
-              .IsDaily = storage->LoadBool(StorageKeys::SpiderIsDaily, false)};
+  SetCurLevel(storage->LoadString(StorageKeys::SpiderCurLevelVersion, "1.0.0"),
+              storage->LoadBool(StorageKeys::SpiderIsDaily, false));
   TotalLevels = storage->LoadInt(StorageKeys::SpiderTotalLevel, curLevelIndex);
   for (const int suitCount : {1, 2}) {
     guideLevelsComplete_[suitCount] =
@@ -65,7 +63,9 @@ void SpiderLevelModel::FixLevelChange() {
 }
 
 const std::vector<std::string>& SpiderLevelModel::GuideDeals(int suitCount) const {
-  return GetLevelCfgByFileName(LevelFileName(suitCount, SPIDER_DELA_CFG_TYPE::GUIDE)).data;
+  return GetLevelCfgByFileName(
+             GetLevelFileNameByDealTypeAndSuitCount(suitCount, SPIDER_DELA_CFG_TYPE::GUIDE))
+      .data;
 }
 
 bool SpiderLevelModel::IsGuideLevelComplete(int suitCount) const {
@@ -89,21 +89,27 @@ void SpiderLevelModel::GuideLevelRecord(int suitCount, const std::string& level)
   GetUtility<StorageUtillity>()->SaveJson(GuideKey(suitCount), guideLevelsComplete_[suitCount]);
 }
 
-void SpiderLevelModel::SaveCurLevel(const std::string& fileName, int index,
-                                    const std::string& level) {
+void SpiderLevelModel::SaveCurLevel(const std::string& fileName, int index) {
   curLevelCfgName = fileName;
   curLevelIndex = index;
-  curLevelArry_ = level;
-  CurLevel = {.CurLevel = std::to_string(index),
-              .FileName = fileName,
-              .Version = GetLevelCfgByFileName(fileName).version,
-              .IsDaily = IsLevelDaily(fileName)};
+  SetCurLevel(GetLevelCfgByFileName(fileName).version, IsLevelDaily(fileName));
   auto* storage = GetUtility<StorageUtillity>();
   storage->SaveString(StorageKeys::SpiderCurLevel, fileName);
   storage->SaveInt(StorageKeys::SpiderCurLevelIndex, index);
-  storage->SaveString(StorageKeys::SpiderCurLevelArry, level);
   storage->SaveString(StorageKeys::SpiderCurLevelVersion, CurLevel.Version);
   storage->SaveBool(StorageKeys::SpiderIsDaily, CurLevel.IsDaily);
+}
+
+void SpiderLevelModel::SetCurLevel(std::string version, bool isDaily) {
+  CurLevel = {.CurLevel = std::to_string(curLevelIndex),
+              .FileName = curLevelCfgName,
+              .Version = std::move(version),
+              .IsDaily = isDaily};
+}
+
+void SpiderLevelModel::SetCurLevelArry(const std::string& levelArry) {
+  curLevelArry_ = levelArry;
+  GetUtility<StorageUtillity>()->SaveString(StorageKeys::SpiderCurLevelArry, levelArry);
 }
 
 void SpiderLevelModel::PlayerLevelAdd() {
@@ -111,10 +117,19 @@ void SpiderLevelModel::PlayerLevelAdd() {
   GetUtility<StorageUtillity>()->SaveInt(StorageKeys::SpiderTotalLevel, ++TotalLevels);
 }
 
-void SpiderLevelModel::SetStartData(shell::SOLITAIRE_ENTRY_TYPE enterType) {
-  curLevelStatisticData = {.startat = TimeUtils::GetCurTimeNum(),
-                           .endat = curLevelStatisticData.endat,
-                           .mode = static_cast<int>(enterType)};
+void SpiderLevelModel::ResetLevelStatisticData() {
+  auto& usage = curLevelStatisticData;
+  usage.undo = usage.hint = usage.magicwand = usage.deadend = 0;
+  SaveLevelStatisticData();
+}
+
+void SpiderLevelModel::SetEnterMode(shell::SOLITAIRE_ENTRY_TYPE type) {
+  curLevelStatisticData.mode = static_cast<int>(type);
+  SaveLevelStatisticData();
+}
+
+void SpiderLevelModel::SetStartData() {
+  curLevelStatisticData.startat = TimeUtils::GetCurTimeNum();
   SaveLevelStatisticData();
 }
 

@@ -43,12 +43,15 @@ class SpiderLevelModel final : public AbstractModel {
   void GuideLevelRecord(int suitCount, const std::string& level);
 
   /// Makes a deal the current one.
-  void SaveCurLevel(const std::string& fileName, int index, const std::string& level);
+  void SaveCurLevel(const std::string& fileName, int index);
+  void SetCurLevelArry(const std::string& levelArry);
   const std::string& GetCurLevelArry() const { return curLevelArry_; }
   void PlayerLevelAdd();
 
-  /// Starts the usage counters of a deal.
-  void SetStartData(shell::SOLITAIRE_ENTRY_TYPE enterType);
+  /// Zeroes the four usage counters.
+  void ResetLevelStatisticData();
+  void SetEnterMode(shell::SOLITAIRE_ENTRY_TYPE type);
+  void SetStartData();
   void SetEndData();
   void AddHint() { Count(curLevelStatisticData.hint); }
   void AddDead() { Count(curLevelStatisticData.deadend); }
@@ -57,6 +60,7 @@ class SpiderLevelModel final : public AbstractModel {
 
  private:
   void OnInit() override;
+  void SetCurLevel(std::string version, bool isDaily);
   const std::vector<std::string>& GuideDeals(int suitCount) const;
   void Count(int& counter);
   void SaveLevelStatisticData();

@@ -30,19 +30,37 @@ std::vector<SpiderPilesType> SortedSpiderPilesType(const PileMap& dic, Under und
   return sources;
 }
 
-/// Whole runs onto cards, their own suit first. Leaving a face-up card is only worth it for a run's
-/// own suit.
+bool IsOntoOwnSuit(const PileMap& dic, SpiderPilesType from, SpiderPilesType to) {
+  return IsSameSuit(PileOf(dic, to).GetUpLightEnd(), PileOf(dic, from).GetUpLightHead());
+}
+
+/// Where a pile's whole run may go.
+std::vector<SpiderPilesType> GetMoveToTypeList(const PileMap& dic, SpiderPilesType from) {
+  return TargetsFor(dic, from, PileOf(dic, from).GetUpLightHead());
+}
+
+/// Leaving a face-up card is only worth it for a run's own suit.
+std::vector<SpiderPilesType> GetMoveToTypeWhenMakeShadeToLightList(const PileMap& dic,
+                                                                   SpiderPilesType from) {
+  auto targets = GetMoveToTypeList(dic, from);
+  std::erase_if(targets, [&](auto to) { return !IsOntoOwnSuit(dic, from, to); });
+  return targets;
+}
+
+void ChangeSameSuitAtFirst(const PileMap& dic, std::span<SpiderHintData> hints) {
+  std::ranges::stable_partition(
+      hints, [&](const auto& hint) { return IsOntoOwnSuit(dic, hint.From, hint.To); });
+}
+
 void AddRunsOntoCards(const PileMap& dic, Under under, Hints& hints) {
-  Hints otherSuit;
+  const auto targetsOf =
+      under == Under::Shade ? GetMoveToTypeWhenMakeShadeToLightList : GetMoveToTypeList;
+  const auto first = hints.size();
   for (const auto from : SortedSpiderPilesType(dic, under)) {
-    const auto& source = PileOf(dic, from);
-    for (const auto to : TargetsFor(dic, from, source.GetUpLightHead())) {
-      const bool sameSuit = IsSameSuit(PileOf(dic, to).GetUpLightEnd(), source.GetUpLightHead());
-      (sameSuit ? hints : otherSuit)
-          .push_back({SpiderHintType::Move, from, to, source.GetUpLightCount()});
-    }
+    for (const auto to : targetsOf(dic, from))
+      hints.push_back({SpiderHintType::Move, from, to, PileOf(dic, from).GetUpLightCount()});
   }
-  if (under != Under::Shade) hints.insert(hints.end(), otherSuit.begin(), otherSuit.end());
+  ChangeSameSuitAtFirst(dic, std::span(hints).subspan(first));
 }
 
 void AddPartialJoins(const PileMap& dic, Hints& hints) {

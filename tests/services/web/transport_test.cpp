@@ -108,7 +108,7 @@ TEST_F(TransportTest, ABadServerChangesNothing) {
     SCOPED_TRACE(reply.body.substr(0, 80));
     for (const char* path : {"/account/login", "/appcfg", "/adstrategy"})
       server.Answer(path, reply);
-    WebManager::Instance().netTimeOut = reply.delivery == Silent ? 0.1f : 6;
+    WebProxy::Instance().netTimeOut = reply.delivery == Silent ? 0.1f : 6;
     SendStartUpRequests();
     FinishRequests();
     ExpectNothingChanged();

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
+#include "framework/ui/ui_kit.h"
+#include "play/play_test.h"
+#include "shell/tables/panel_res.h"
+#include "support/game/game_test.h"
+
+namespace vorqa::test {
+
+namespace PanelRes = shell::PanelRes;
+
+/// Keeps the paths of the sounds that are played while it lives.
+class SoundRecorder : public std::vector<std::string>, private Object {
+ public:
+  SoundRecorder() {
+    GetAudio().onPlay.Add(this, [this](const AudioClip& clip) { push_back(clip.path()); });
+  }
+};
+
+/// A test that works the menus from the table.
+class MenuTest : public PlayTest, public IController {
+ protected:
+  /// Starts or restarts the game, and waits until the cards lie still.
+  void SitDown() {
+    Start();
+    game->Wait(5);
+  }
+
+  /// Presses each button in turn, and waits for the panel that it opens or closes.
+  void Press(std::initializer_list<std::string_view> buttons) {
+    for (const std::string_view button : buttons) {
+      game->Press(button);
+      game->Wait(0.4);
+    }
+  }
+
+  /// The open panels other than the two bars.
+  std::vector<std::string> Dialogs() const {
+    std::vector<std::string> panels = game->State().panels;
+    std::erase(panels, PanelRes::TOP_MENU);
+    std::erase(panels, PanelRes::GAME_MENU);
+    return panels;
+  }
+
+  /// Whether the node at that path in an open panel is shown.
+  static bool Shows(std::string_view panel, std::string_view path) {
+    return UIKit::GetPanel(panel)->node()->FindBelow(path)->IsActive();
+  }
+};
+
+}  // namespace vorqa::test

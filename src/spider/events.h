@@ -80,7 +80,8 @@ struct CardsShakeEvent {
   int Index = 0;  ///< Among the pile's face-up cards.
 };
 
-/// The saved score is to be shown after a delay, through OnlyChangeScore.
+/// The saved score is to be shown after a delay, through OnlyChangeScore. Without a delay it shows
+/// already, and replaces the scores that are still waiting.
 struct DelayChangeScoreEvent {
   float delay = 0;
   int score = 0;

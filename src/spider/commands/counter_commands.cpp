@@ -28,11 +28,8 @@ constexpr services::Milestone kFirstDayDurations[] = {
 void ChangeScoreCommand::HandleModelData() {
   auto* storage = GetUtility<StorageUtillity>();
   const int score = std::max(0, storage->LoadInt(StorageKeys::SpiderGameScore) + points_);
-  if (delay_ != 0) {
-    SendEvent(DelayChangeScoreEvent{delay_, score});
-  } else {
-    Game().Score.SetValue(score);
-  }
+  if (delay_ == 0) Game().Score.SetValue(score);
+  SendEvent(DelayChangeScoreEvent{delay_, score});
   storage->SaveInt(StorageKeys::SpiderGameScore, score);
 }
 
@@ -79,7 +76,7 @@ void PauseCorePlayTimerCommand::HandleEvent() { TimerMgr::Instance().PauseTimer(
 
 void ContinueCorePlayTimerCommand::HandleEvent() {
   const auto clock = TimerMgr::Instance().GetTimer(kClock);
-  if (!clock || clock->IsTimerRunning()) return;
+  if (!clock || clock->IsTimerRunning() || Rules::IsGameVictory(Piles())) return;
   TimerMgr::Instance().ContinueTimer(kClock);
   SendEvent(GameTimerStartEvent{.isFirst = false});
 }

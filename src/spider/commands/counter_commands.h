@@ -57,7 +57,7 @@ class PauseCorePlayTimerCommand final : public SpiderCommand {
   void HandleEvent() override;
 };
 
-/// Lets a play clock that is not running go on.
+/// Lets a play clock that is not running go on, unless the game is won.
 class ContinueCorePlayTimerCommand final : public SpiderCommand {
   void HandleEvent() override;
 };

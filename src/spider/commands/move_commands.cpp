@@ -39,8 +39,8 @@ void MoveCardsCommand::HandleEvent() {
 
 void CheckCollectCardsCommand::HandleModelData() {
   canCollect_ = Rules::CanCollectThisPile(Piles(), table_);
-  if (canCollect_) {
-    Rules::CollectThisPileOperation(Piles(), table_);
+  if (canCollect_) Rules::CollectThisPileOperation(Piles(), table_);
+  if (canCollect_ && canUndo_) {
     SendCommand<SaveOperationCommand>(table_, Foundation, RankSize, OPERATION_TYPE_MOVE_CARD,
                                       Rules::CanFlipTopCard(Piles(), table_));
   }

@@ -47,13 +47,15 @@ class MoveCardsCommand final : public SpiderCommand {
 /// Sends a pile's run to the foundation when it reaches from King to Ace.
 class CheckCollectCardsCommand final : public SpiderCommand {
  public:
-  explicit CheckCollectCardsCommand(SpiderPilesType table) : table_(table) {}
+  explicit CheckCollectCardsCommand(SpiderPilesType table, bool canUndo = true)
+      : table_(table), canUndo_(canUndo) {}
 
  private:
   void HandleModelData() override;
   void HandleEvent() override;
 
   SpiderPilesType table_;
+  bool canUndo_;
   bool canCollect_ = false;
 };
 

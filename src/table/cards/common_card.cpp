@@ -90,6 +90,7 @@ void CommonCard::OnTouchEnd() {
 
 void CommonCard::OnRecycled() {
   Extra = kNoPile;
+  inFlight = false;
   gesture_ = Gesture::None;
   KillTweens(this);
   KillTweens(node());

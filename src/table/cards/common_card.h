@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "spider/events.h"
 #include "table/cards/base_card.h"
 #include "table/touch/touch_target.h"
 
@@ -10,6 +11,8 @@ namespace vorqa::table {
 /// CardUtillity makes it, and SafeObjectPool<CommonCard> takes it back.
 class CommonCard final : public BaseCard, public ICanTouch, public IGetExtra, ICanSendEvent {
  public:
+  CardHandle Handle() { return {GetCardId(), this}; }
+
   void UpdateFaceUp(bool faceUp) override;
   /// Turns over in `time` seconds, after `delay`.
   void UpdateFaceUp(bool faceUp, float time, float delay = 0);
@@ -28,6 +31,9 @@ class CommonCard final : public BaseCard, public ICanTouch, public IGetExtra, IC
   void OnTouchMove() override;
   void OnTouchEnd() override;
   void OnRecycled() override;
+
+  /// An animation or the finger decides where it is, not its pile (see CardBoard).
+  bool inFlight = false;
 
  private:
   enum class Gesture { None, Pressed, Dragging };

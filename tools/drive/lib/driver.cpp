@@ -59,6 +59,12 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
   return true;
 }
 
+void Driver::Settle() {
+  // Below a full-screen ad the game stands still until that is closed.
+  if (!WaitUntil([this] { return runtime_.IsCovered() || IsTableSettled(); }))
+    throw std::runtime_error("the table has not settled after 30 s");
+}
+
 void Driver::Tap(Vec2 point) {
   FingerDown(point);
   FingerUp();

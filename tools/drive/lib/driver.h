@@ -26,6 +26,8 @@ class Driver {
   void Wait(double seconds);
   /// Runs frames until the condition holds; false when it still does not after that much game time.
   [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double seconds = 30);
+  /// Runs until start-up is over and the table has finished what it was doing.
+  void Settle();
 
   void Tap(Vec2 point);
   /// Starts slowly, speeds up, and rests before it lifts.

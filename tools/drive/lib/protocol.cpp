@@ -73,16 +73,31 @@ void Drag(Driver& driver, Words& words, Json&) {
   driver.Drag(from, words.Last(words.Point()));
 }
 
+/// Adds a point to an object, in whole pixels.
+Json At(Vec2 point, Json object) {
+  object["x"] = std::lround(point.x);
+  object["y"] = std::lround(point.y);
+  return object;
+}
+
+Json Describe(const PileState& pile) {
+  Json described = At(pile.point, Json::object());
+  described["cards"] = Json::array();
+  for (const auto& [id, up, point] : pile.cards)
+    described["cards"].push_back(At(point, {{"id", id}, {"up", up}}));
+  return described;
+}
+
 void State(Driver& driver, Words& words, Json& answer) {
   words.End();
   const ScreenState state = driver.State();
   answer["panels"] = state.panels;
   answer["buttons"] = Json::array();
-  for (const auto& [name, point] : state.buttons) {
-    answer["buttons"].push_back(
-        {{"name", name}, {"x", std::lround(point.x)}, {"y", std::lround(point.y)}});
-  }
+  for (const auto& [name, point] : state.buttons)
+    answer["buttons"].push_back(At(point, {{"name", name}}));
   answer["texts"] = state.texts;
+  answer["piles"] = Json::object();
+  for (const PileState& pile : state.piles) answer["piles"][pile.name] = Describe(pile);
 }
 
 struct Command {
@@ -93,6 +108,11 @@ struct Command {
 constexpr Command kCommands[] = {
     {"wait", "S", "runs S seconds of frames",
      [](Driver& driver, Words& words, Json&) { driver.Wait(words.Last(words.Number())); }},
+    {"settle", "", "runs until the table has finished its deal, move, collect or wand",
+     [](Driver& driver, Words& words, Json&) {
+       words.End();
+       driver.Settle();
+     }},
     {"tap", "X Y", "a finger down and up",
      [](Driver& driver, Words& words, Json&) { driver.Tap(words.Last(words.Point())); }},
     {"drag", "X1 Y1 X2 Y2", "a finger from one point to another", Drag},

@@ -56,7 +56,9 @@ std::vector<std::string> VisibleTexts() {
 
 }  // namespace
 
-ScreenState ReadScreenState() { return {ShowingPanels(), ReachableButtons(), VisibleTexts()}; }
+ScreenState ReadScreenState() {
+  return {ShowingPanels(), ReachableButtons(), VisibleTexts(), ReadPiles()};
+}
 
 std::vector<ButtonState> ReachableButtons() {
   std::vector<ButtonState> buttons;

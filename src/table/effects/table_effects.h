@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "table/fwd.h"
+
+// The effect panels, opened at a point of the table's world.
+namespace vorqa::table {
+
+void ShowSpiderWeb(Vec3 point);
+void ShowMagicWand(Vec3 point);
+
+}  // namespace vorqa::table

@@ -1,0 +1,128 @@
+#include "celebration/anim_controller.h"
+#include "services/ads/ad_commands.h"
+#include "shell/models/config_model.h"
+#include "shell/models/hall_model.h"
+#include "spider/commands/check_commands.h"
+#include "spider/commands/counter_commands.h"
+#include "spider/commands/deal_commands.h"
+#include "spider/commands/end_commands.h"
+#include "spider/commands/level_commands.h"
+#include "table/layer/spider_game_layer.h"
+
+namespace vorqa::table {
+namespace {
+
+using namespace services;
+using DealType = SPIDER_DELA_CFG_TYPE;
+
+ENUM_AD_LOCATION GetReportEventByDealyType(DealType type) {
+  switch (type) {
+    case DealType::RANDOM:
+      return ENUM_AD_LOCATION::RandomInterstitial;
+    case DealType::RESTART:
+      return ENUM_AD_LOCATION::RestartInterstitial;
+    case DealType::DAILY:
+      return ENUM_AD_LOCATION::DefaultLoadAd;
+    default:
+      return ENUM_AD_LOCATION::NewDealInterstitial;
+  }
+}
+
+}  // namespace
+
+void SpiderGameLayer::RegisterStartEvents() {
+  const auto next = [](DealType wanted) {
+    return Levels().ChooseDealType(GetModel<HallModel>()->curSpiderSuitCount(), wanted);
+  };
+  RegisterEvent<NewDealGameEvent>(this, [this, next](const auto& e) {
+    CheckStartGame(next(DealType::NEW), e.newDealType, e.gameMode);
+  });
+  RegisterEvent<RandomGameEvent>(this, [this, next](const auto&) {
+    CheckStartGame(next(DealType::RANDOM), SOLITAIRE_ENTRY_TYPE::RANDOM_DEAL,
+                   ENUM_GAME_MODE::normal);
+  });
+  RegisterEvent<RestartGameEvent>(this, [this](const auto& e) {
+    CheckStartGame(DealType::RESTART, SOLITAIRE_ENTRY_TYPE::GAME_REPLAY, e.gameMode);
+  });
+  RegisterEvent<&SpiderGameLayer::OnDailyChallenge>(this);
+  RegisterEvent<&SpiderGameLayer::OnEnterGame>(this);
+  RegisterEvent<&SpiderGameLayer::OnStartDealCards>(this);
+  RegisterEvent<&SpiderGameLayer::OnRecoverCards>(this);
+  RegisterEvent<&SpiderGameLayer::OnEnterGameFromBackground>(this);
+  RegisterEvent<AdShowEvent>(this, [this](const auto& e) {
+    if (e.adType != ENUM_AD_TYPE::Banner) isInRewardAd_ = true;
+  });
+}
+
+void SpiderGameLayer::InitSettings() {
+  GameSetting.LeftHand = !GetModel<HallModel>()->RightHandState;
+  Board->InitPos(GameSetting.LeftHand);
+}
+
+void SpiderGameLayer::OnEnterGame(const EnterGameEvent&) {
+  InitSettings();
+  SendCommand<CheckRecoverCardsCommand>();
+}
+
+void SpiderGameLayer::OnDailyChallenge(const DailyChallengeEvent& e) {
+  using enum SOLITAIRE_ENTRY_TYPE;
+  const bool isWon = GetModel<HallModel>()->SpiderDailyChallenge.contains(DayKey(e.dateTime));
+  CheckStartGame(DealType::DAILY, isWon ? DAILY_DEAL_AGAIN : DAILY_DEAL_FRESH,
+                 ENUM_GAME_MODE::normal, e.dateTime);
+}
+
+void SpiderGameLayer::CheckStartGame(DealType type, SOLITAIRE_ENTRY_TYPE dealWay,
+                                     ENUM_GAME_MODE gameMode, DateTime date) {
+  if (!CheckCanTouch() && !IsWon()) return;
+  SendCommand<TryShowInterstitialAdCommand>(GetReportEventByDealyType(type));
+  if (type != DealType::RESTART) RecordAbandonedGame(dealWay);
+  ClearGameLayer();
+  InitSettings();
+  GetNormalLevelCommands deal(type, dealWay, date);
+  deal.isPushMap = gameMode == ENUM_GAME_MODE::pushMap;
+  SendCommand(deal);
+}
+
+void SpiderGameLayer::RecordAbandonedGame(SOLITAIRE_ENTRY_TYPE dealWay) {
+  if (Board->AllCards().empty() || IsWon()) return;
+  const auto loseType = dealWay == SOLITAIRE_ENTRY_TYPE::VICTORY_SCREEN_OK
+                            ? ENUM_GAME_FAILED_TYPE::unkown
+                            : static_cast<ENUM_GAME_FAILED_TYPE>(dealWay);
+  SendCommand<SavePlayerDataCommand>(round_.isDaily, /*isWin=*/false, loseType);
+}
+
+void SpiderGameLayer::ClearGameLayer() {
+  StopAllRoutines();
+  KillTweens(this);
+  celebration::CardsCongratulationAnimController::Instance().StopAnim();
+  Hints->Cut();
+  Drag->ClearPlayOpts();
+  Board->ClearAllCards();
+  round_ = {};
+  SendCommand<ClearGameModelCommand>();
+  SendCommand<StopCorePlayTimerCommand>();
+  SendCommand<UnRegisterCorePlayTimerCommand>();
+}
+
+void SpiderGameLayer::OnStartDealCards(const StartDealEvent& e) {
+  Game().ClearHaveCutPushMapLevel();
+  ClearGameLayer();
+  round_.isDaily = e.IsDaily;
+  StartRoutine(DealActions(e.level));
+}
+
+void SpiderGameLayer::OnRecoverCards(const RecoverCardsEvent& e) {
+  Board->Rebuild(e.GameCards);
+  round_.isDaily = e.IsDaily;
+  SendEvent<SpiderReSetHintEvent>();
+  CheckTable();
+}
+
+void SpiderGameLayer::OnEnterGameFromBackground(const SpiderEnterGameFromBackgroundEvent& e) {
+  const bool wasAway = e.Time > GetModel<ConfigModel>()->AdsConfig.bringToFrontThreshold;
+  if (wasAway && !isInRewardAd_)
+    SendCommand<TryShowInterstitialAdCommand>(ENUM_AD_LOCATION::BackInterstitial);
+  isInRewardAd_ = false;
+}
+
+}  // namespace vorqa::table

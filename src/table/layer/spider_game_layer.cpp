@@ -1,0 +1,112 @@
+#include "table/layer/spider_game_layer.h"
+
+#include <utility>
+
+#include "engine/input/input.h"
+#include "engine/template/fields.h"
+#include "engine/tween/tweens.h"
+#include "shell/events/effect_events.h"
+#include "shell/events/menu_events.h"
+#include "shell/events/theme_events.h"
+#include "spider/commands/check_commands.h"
+#include "spider/commands/counter_commands.h"
+#include "table/touch/costom_touch.h"
+
+namespace vorqa::table {
+namespace {
+
+constexpr float kBlurFadeTime = 1;
+
+}  // namespace
+
+REGISTER_COMPONENT(SpiderGameLayer);
+
+void SpiderGameLayer::Describe(Fields& fields) {
+  fields("GameCamera", GameCamera);
+  fields("Board", Board);
+  fields("Drag", Drag);
+  fields("Hints", Hints);
+}
+
+void SpiderGameLayer::Awake() {
+  Game().curGameLayer = this;
+  RegisterStartEvents();
+  RegisterDealEvents();
+  RegisterMoveEvents();
+  RegisterCollectEvents();
+  RegisterEndEvents();
+  RegisterSettingEvents();
+  RegisterEvent<&SpiderGameLayer::OnDelayChangeScoreEvent>(this);
+}
+
+void SpiderGameLayer::RegisterSettingEvents() {
+  RegisterEvent<SetLeftHandEvent>(this,
+                                  [this](const auto& e) { GameSetting.LeftHand = e.LeftHand; });
+  RegisterEvent<CardBackFaceUpdate>(this, [this](const auto& e) {
+    for (CommonCard* card : Board->AllCards()) card->UpdateView(e.cbId, e.cfId);
+  });
+  RegisterEvent<ChangePushMapPhotoCardBackEvent>(this, [this](const auto&) {
+    for (CommonCard* card : Board->AllCards()) card->RefreshCardBack();
+  });
+}
+
+void SpiderGameLayer::Update() {
+  if (Service<Input>().WasPressed(Key::Z)) SendEvent<GameUndoEvent>();
+  if (IsWon()) return;
+  if (round_.isCheckDue && IsQuiet() && !CollectWholeRun()) CheckTable();
+  if (GameSetting.LeftHand != Board->layout().IsLeftHand() && IsQuiet())
+    Board->InitPos(GameSetting.LeftHand);
+  // Dialogs pause the clock, and it runs again however the player has left them.
+  if (CostomTouch::IsCanTouch()) SendCommand<ContinueCorePlayTimerCommand>();
+}
+
+bool SpiderGameLayer::IsQuiet() const {
+  return !touchBlock_ && !isDealingCard_ && !collects_ && !Board->HasFlights();
+}
+
+bool SpiderGameLayer::IsSettled() const {
+  if (Board->AllCards().empty() || !IsQuiet() || round_.scoreShown != round_.scoresIssued)
+    return false;
+  // The cards of a won game belong to its celebration.
+  return IsWon() || !(round_.isCheckDue || wandRequest_ || isAutoCollection_ || !Board->IsStill());
+}
+
+/// Looks for a dead end and offers automatic collection, or puts that off while the board is about
+/// to change by itself.
+void SpiderGameLayer::CheckTable() {
+  round_.isCheckDue = isDealingCard_ || wandRequest_ || PileWithWholeRun() != kNoPile;
+  if (round_.isCheckDue || isAutoCollection_) return;
+  SendCommand<CheckIsLoseCommand>();
+  SendCommand<CheckCanAutoCollect>();
+}
+
+void SpiderGameLayer::OnPlayerMove() {
+  if (!std::exchange(round_.alreadyStart, true)) SendCommand<StartCorePlayTimerCommand>();
+  FirstClick();
+}
+
+/// A journey's photo shows sharp until the player begins.
+void SpiderGameLayer::FirstClick() {
+  if (std::exchange(round_.isFirstClickOrDrag, true) || !Game().IsPushMapLevel()) return;
+  SendEvent<SetBlurEvent>();
+  tween::Value(this, 0, 1, kBlurFadeTime,
+               [](float alpha) { SendEvent(AdjustBlurByAlphaEvent{alpha}); });
+}
+
+void SpiderGameLayer::OnDelayChangeScoreEvent(const DelayChangeScoreEvent& e) {
+  StartRoutine(ShowScoreLater(e, ++round_.scoresIssued));
+}
+
+Routine SpiderGameLayer::ShowScoreLater(DelayChangeScoreEvent e, int serial) {
+  if (e.delay > 0) co_await Seconds(e.delay);
+  if (serial < round_.scoreShown) co_return;
+  round_.scoreShown = serial;
+  SendCommand<OnlyChangeScore>(e.score);
+}
+
+Routine SpiderGameLayer::TempBlockTouch(float seconds) {
+  const auto block = touchBlock_.Begin();
+  co_await Seconds(seconds);
+}
+
+}  // namespace vorqa::table

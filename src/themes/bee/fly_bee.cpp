@@ -1,6 +1,5 @@
 #include "themes/bee/fly_bee.h"
 
-#include "engine/animation/animator.h"
 #include "engine/draw/camera.h"
 #include "engine/runtime/random.h"
 #include "engine/template/fields.h"
@@ -142,13 +141,17 @@ Routine FlyBee::DelayFlyAd() {
 }
 
 void FlyBee::Cross() {
-  node()->Get<Animator>()->Play(isGo ? "loop" : "loop_r");
+  figure_->node()->SetActive(true);
+  figure_->Play(isGo ? "loop" : "loop_r");
   const float from = isGo ? rightPos : -rightPos;
   isGo = !isGo;
   node()->SetLocalPosition({from, posY, 0});
   tween::LocalMoveX(node(), -from, screenHalfWidth / kStandardHalfWidth * standardFlyTime)
       .SetEase(Ease::Linear)
-      .OnComplete([this] { Wait(); });
+      .OnComplete([this] {
+        figure_->node()->SetActive(false);
+        Wait();
+      });
 }
 
 void FlyBee::StopFly() {
@@ -156,8 +159,11 @@ void FlyBee::StopFly() {
   inFlyState = false;
   KillTweens(node());
   wait_.Stop();
+  figure_->node()->SetActive(false);
   node()->SetLocalPosition({rightPos, posY, 0});
 }
+
+void FlyBee::Describe(Fields& fields) { fields("figure", figure_); }
 
 REGISTER_COMPONENT(FlyBee);
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/animation/animator.h"
 #include "engine/scene/behaviour.h"
 #include "framework/core/roles.h"
 #include "shell/records/theme_records.h"
@@ -16,6 +17,8 @@ class FlyBee final : public Behaviour, public table::ICanTouch, IController {
  public:
   void OnTouchStart() override {}
   void OnTouchEnd() override { OnClickFlyAd(); }
+
+  void Describe(Fields& fields) override;
 
  private:
   void Start() override;
@@ -36,6 +39,9 @@ class FlyBee final : public Behaviour, public table::ICanTouch, IController {
   Routine DelayFlyAd();
   void Cross();
   void StopFly();
+
+  // Active only during a crossing, so that a table at rest has nothing to redraw.
+  Ref<Animator> figure_;
 
   std::optional<shell::ThemeBgConfig> curBgData;  // the offer; it outlasts a deal
   bool isBgLoaded = false;

@@ -15,7 +15,9 @@ std::optional<std::string> FindFault(const CardsCongratulationAnimData& data,
                                      std::size_t cardCount) {
   using enum CardsCongratulationAnimType;
   const auto type = data.animType;
-  const bool followsPath = type <= PathAnim || type == DropDownAnim || type >= ArrowHeart;
+  const bool isKnown = type >= PathAnim && static_cast<int>(type) < kAnimTypeCount;
+  const bool followsPath =
+      !isKnown || type == PathAnim || type == DropDownAnim || type == ArrowHeart;
   if (followsPath && data.positions.empty()) return "its path has no positions";
 
   const bool laysOutCards = type == GroupLoopAnim || type == GroupSwingAnim;

@@ -29,6 +29,7 @@ enum class CardsCongratulationAnimType {
   HelixAnim,
   ArrowHeart,
 };
+inline constexpr int kAnimTypeCount = static_cast<int>(CardsCongratulationAnimType::ArrowHeart) + 1;
 
 /// A vector as a configuration file writes it.
 struct SerializableVector3 {

@@ -28,6 +28,8 @@ std::shared_ptr<Texture> Texture::Decode(std::string path, std::string encoded) 
   return std::make_shared<Texture>(std::move(path), std::move(encoded));
 }
 
+void Texture::Unload() const { placement_.reset(); }
+
 Bitmap Texture::ReadPixels() const {
   if (pixels_.size() == pixelSize_) return pixels_;
   if (std::optional<Bitmap> decoded = Bitmap::Decode(encoded_)) return std::move(*decoded);

@@ -29,6 +29,8 @@ class Texture : public Asset {
   /// Decodes afresh on every call. A damaged picture is logged and reads as transparent.
   virtual Bitmap ReadPixels() const;
   std::string EncodePng() const { return ReadPixels().EncodePng(); }
+  /// Gives back its video memory until it is drawn again.
+  void Unload() const;
 
  protected:
   Texture(std::string path, IVec2 pixelSize);

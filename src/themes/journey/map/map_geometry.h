@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace vorqa::themes {
+
+/// Where things lie on the journey map, and which part of it a scroll value shows. A scroll value
+/// runs from 0 at the track's start to 1 at its end.
+class MapGeometry {
+ public:
+  /// Level nodes come in groups of one bend to the right and one to the left, which end in a photo.
+  static constexpr int kGroupSize = 6;
+  static constexpr int kGroupsShown = 4;
+
+  MapGeometry() = default;
+  MapGeometry(int maxLevel, float panelHeight);
+
+  /// A level's place among the nodes.
+  static Vec2 LevelPosition(int level);
+
+  /// The landscape's place in the panel. It slides in its own, tilted plane.
+  Vec3 LandscapePosition(float scroll) const;
+  /// How far the landscape moves from one end to the other.
+  float Travel() const { return -finalY_; }
+  /// The scroll value that shows the player's place.
+  float StartRatio(int completeLevel) const;
+  /// The lowest of the groups that have nodes.
+  int BottomGroup(float scroll) const;
+  /// The background tiles that follow the first one.
+  int ExtraTiles(float tileHeight) const;
+
+ private:
+  int maxLevel_ = 0;
+  float panelHeight_ = 0;
+  float finalY_ = 0;
+};
+
+}  // namespace vorqa::themes

@@ -1,0 +1,183 @@
+#include "themes/journey/map/push_map_panel.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/template/fields.h"
+#include "engine/tween/tweens.h"
+#include "framework/audio/audio_kit.h"
+#include "framework/localization/localization.h"
+#include "framework/ui/ui_kit.h"
+#include "services/ads/ad_commands.h"
+#include "services/ads/ad_sdk.h"
+#include "services/platform/platform.h"
+#include "shell/events/menu_events.h"
+#include "shell/tables/audio_res.h"
+#include "shell/tables/panel_res.h"
+#include "spider/commands/counter_commands.h"
+#include "spider/commands/level_commands.h"
+#include "themes/journey/panels/push_map_new_photo_panel.h"
+#include "themes/journey/push_map_activity_model.h"
+#include "themes/journey/push_map_commands.h"
+
+namespace vorqa::themes {
+
+using namespace shell;
+using spider::GetNormalLevelCommands;
+using spider::SPIDER_DELA_CFG_TYPE;
+
+namespace {
+
+// Seconds.
+constexpr float COMPLETE_TWEEN_DELAY = 0.5f;
+constexpr float COMPLETE_TWEEN_TIME = 1.0f;
+constexpr float COMPLETE_READY_JUMP_ANI_TIME = 0.4f;
+constexpr float COMPLETE_JUMP_ANI_TIME = 0.6f;
+constexpr float kSelectDelay = 1.1f;
+
+PushMapActivityModel& Journey() { return *ICanGetModel::GetModel<PushMapActivityModel>(); }
+
+bool IsJourneyDeal() { return ICanGetModel::GetModel<spider::SpiderGameModel>()->IsPushMapLevel(); }
+
+bool IsImageLevel(int level) { return level > 0 && level % MapGeometry::kGroupSize == 0; }
+
+}  // namespace
+
+void PushMapPanel::OnInit(const UIData& uiData) {
+  if (const auto* data = uiData.As<PushMapPanelData>()) isFromResult_ = data->isFromResult;
+  completeLevel_ = Journey().completeLevel();
+  isAllLevelComplete_ = Journey().IsAllLevelComplete();
+  RegisterEvent<&PushMapPanel::OnRewardImageAniEnd>(this);
+  InitView();
+
+  HoldAds(1);
+  SendEvent(ChangeFullWindowCount{1});
+  if (Journey().haveNewPhotoLevel) {
+    Journey().ClearHaveNewPhotoLevel();
+    SendEvent<PushMapHaveNewPhotoLevelEvent>();
+  }
+  SendCommand<spider::PauseCorePlayTimerCommand>();
+  SendCommand<AddEnterPushMapTimeCommand>();
+  SendCommand<ReportPushMapEventCommand>(ENUM_JOURNEY_EVENT_TYPE::enter);
+}
+
+void PushMapPanel::InitView() {
+  const float inset = services::Platform::Instance().GetSafeAreaMaxY();
+  img_title->SetSizeDelta(img_title->SizeDelta() + Vec2(0, inset));
+  track->Init(Journey().GetCurPushMapMaxLevel(), completeLevel_);
+  RefreshPointOut();
+
+  if (Journey().needShowTweenCompleteLevel) {
+    waitingImgEffectComplete_ =
+        IsImageLevel(completeLevel_) && !Journey().waitShowPhoto.Value().empty();
+    if (!waitingImgEffectComplete_) StartRoutine(DoCompleteLevelTweenAni());
+  }
+  CheckShowNewPhoto();
+  text_spot->text =
+      fmt::format(fmt::runtime(Localization::GetString("spot")), Journey().GetCurTargetLevel());
+}
+
+void PushMapPanel::RefreshPointOut() {
+  const bool jumpPending = Journey().needShowTweenCompleteLevel;
+  const int level = jumpPending ? completeLevel_ : completeLevel_ + 1;
+  ctn_pointOut->SetActive(!isAllLevelComplete_);
+  ctn_pointOut->SetAnchoredPosition(MapGeometry::LevelPosition(level));
+  img_light->SetActive(!jumpPending && !IsImageLevel(level));
+}
+
+void PushMapPanel::HoldAds(int delta) {
+  services::AdSdk::Instance().ChangeBlockBannerAdCount(delta,
+                                                       SendQuery<services::CheckPlayBannerAds>());
+  SendEvent(BlockNativeAdCountChange{delta});
+}
+
+void PushMapPanel::ChangeBlockClickCount(int delta) {
+  blockClickCount_ = std::max(blockClickCount_ + delta, 0);
+  ctn_blockClick->SetActive(blockClickCount_ > 0);
+}
+
+void PushMapPanel::CheckShowNewPhoto() {
+  const std::string& id = Journey().waitShowPhoto;
+  if (id.empty()) return;
+  ChangeBlockClickCount(1);
+  PushMapNewPhotoPanelData data{.endPos = btn_album->Position()};
+  if (const PushMapLevel* level = track->FindLevel(Journey().GetImgLevel(id).value_or(0)))
+    data.targetImg = level->Photo();
+  UIKit::OpenPanel(PanelRes::PREFAB_PUSH_NEW_PHOTO_PANEL, {.uiData = data});
+}
+
+void PushMapPanel::OnRewardImageAniEnd(const PushMapRewardImageAniEndEvent&) {
+  AudioKit::PlaySound(AudioRes::PROP_FLY);
+  ani_album->Play("receive");
+  ChangeBlockClickCount(-1);
+  if (std::exchange(waitingImgEffectComplete_, false)) StartRoutine(DoCompleteLevelTweenAni());
+}
+
+Routine PushMapPanel::DoCompleteLevelTweenAni() {
+  ChangeBlockClickCount(1);
+  if (PushMapLevel* completed = track->FindLevel(completeLevel_))
+    completed->DoCompleteTweenAni(COMPLETE_TWEEN_DELAY, COMPLETE_TWEEN_TIME);
+  if (!isAllLevelComplete_) co_await JumpToTarget();
+  ChangeBlockClickCount(-1);
+  Journey().ClearNeedShowTweenCompleteLevelState();
+}
+
+Routine PushMapPanel::JumpToTarget() {
+  const int target = completeLevel_ + 1;
+  ani_pointOut->Play(IsImageLevel(target) ? "ani_push_map_point_jump_with_out_light"
+                                          : "ani_push_map_point_jump");
+  tween::LocalMove(ctn_pointOut, {MapGeometry::LevelPosition(target), 0}, COMPLETE_JUMP_ANI_TIME)
+      .SetDelay(COMPLETE_READY_JUMP_ANI_TIME);
+  co_await Seconds(kSelectDelay);
+  if (PushMapLevel* level = track->FindLevel(target)) level->DoSelectTweenAni();
+}
+
+void PushMapPanel::OnClickPlay() {
+  if (IsJourneyDeal()) SendCommand<ReportPushMapEventCommand>(JourneyResult::LeftForAnotherDeal);
+  HoldAds(-1);
+  GetNormalLevelCommands deal(SPIDER_DELA_CFG_TYPE::NEW, SOLITAIRE_ENTRY_TYPE::PUSH_MAP_PLAY);
+  deal.isPushMap = true;
+  SendCommand(deal);
+  SendEvent(ChangeFullWindowCount{-1});
+  SendEvent<ShowMenuEvent>();
+  UIKit::ClosePanel(this);
+  SendCommand<spider::ContinueCorePlayTimerCommand>();
+}
+
+void PushMapPanel::OnClickClose() {
+  HoldAds(-1);
+  SendEvent(ChangeFullWindowCount{-1});
+  UIKit::ClosePanel(this);
+  if (isFromResult_) {
+    SendCommand<ReportPushMapEventCommand>(ENUM_JOURNEY_EVENT_TYPE::cut);
+    SendCommand<GetNormalLevelCommands>(SPIDER_DELA_CFG_TYPE::NEW,
+                                        SOLITAIRE_ENTRY_TYPE::ExitPushMapFromPushMap);
+    SendEvent<ShowMenuEvent>();
+  } else if (Journey().IsPushMapUnlocked() && !IsJourneyDeal()) {
+    SendCommand<ReportPushMapEventCommand>(ENUM_JOURNEY_EVENT_TYPE::show);
+  }
+  SendCommand<spider::ContinueCorePlayTimerCommand>();
+}
+
+void PushMapPanel::OnClickAlbum() { UIKit::OpenPanel(PanelRes::PREFAB_PUSH_MAP_ALBUM_PANEL); }
+
+void PushMapPanel::Describe(Fields& fields) {
+  UIPanel::Describe(fields);
+  fields("track", track);
+  fields("img_title", img_title);
+  fields("img_light", img_light);
+  fields("ctn_pointOut", ctn_pointOut);
+  fields("ctn_blockClick", ctn_blockClick);
+  fields("btn_album", btn_album);
+  fields("ani_pointOut", ani_pointOut);
+  fields("ani_album", ani_album);
+  fields("text_spot", text_spot);
+  fields.Action("OnClickPlay", this, &PushMapPanel::OnClickPlay);
+  fields.Action("OnClickClose", this, &PushMapPanel::OnClickClose);
+  fields.Action("OnClickAlbum", this, &PushMapPanel::OnClickAlbum);
+}
+
+REGISTER_COMPONENT(PushMapPanel);
+
+}  // namespace vorqa::themes

@@ -1,0 +1,94 @@
+#include "themes/journey/map/push_map_track.h"
+
+#include <fmt/format.h>
+
+#include "engine/template/fields.h"
+#include "engine/template/template.h"
+#include "framework/resources/res_load.h"
+#include "shell/tables/panel_res.h"
+
+namespace vorqa::themes {
+namespace {
+
+constexpr int kTilePictures = 4;
+constexpr Vec2 kGoalOffset{0, 200};
+/// How large the landscape appears in the middle of the screen, where it should follow the finger.
+constexpr float kMidScreenScale = 0.8f;
+
+std::shared_ptr<Sprite> TilePicture(int index) {
+  return ResLoad::Instance().GetAssetCache<Sprite>(
+      fmt::format("common/texture/pushMapBg/push_map_map_small_{}.png", index % kTilePictures + 1));
+}
+
+}  // namespace
+
+void PushMapTrack::Init(int maxLevel, int completeLevel) {
+  maxLevel_ = maxLevel;
+  geometry_ = MapGeometry(maxLevel, node()->Size().y);
+  AddTiles();
+
+  const auto level = ResLoad::Instance().GetAssetCache<Template>(shell::PanelRes::PUSH_MAP_LEVEL);
+  for (Ref<PushMapLevel>& slot : nodes_)
+    slot = level->Instantiate(ctn_allLevel)->Get<PushMapLevel>();
+  img_goal->SetAnchoredPosition(MapGeometry::LevelPosition(maxLevel) + kGoalOffset);
+
+  scroll_area->content->SetSizeDelta({0, geometry_.Travel() * kMidScreenScale});
+  scroll_area->SetValue(geometry_.StartRatio(completeLevel));
+  OnScroll();
+}
+
+// The tiles are the game's largest pictures, and the table has no use for them.
+void PushMapTrack::OnDestroy() {
+  if (!nodes_.front()) return;
+  for (const Node* child : ctn_journey->Children())
+    if (const Image* tile = child->Get<Image>(); tile && tile->sprite) tile->sprite->Unload();
+}
+
+void PushMapTrack::AddTiles() {
+  const float height = img_journeyBg->node()->Size().y;
+  for (int i = 0; i < geometry_.ExtraTiles(height); ++i) {
+    Node* tile = Clone(img_journeyBg->node(), ctn_journey);
+    tile->name = fmt::format("img_journeyBg_{}", i + 2);
+    tile->SetLocalPosition({0, height * (i + 1), 0});
+    tile->SetSiblingIndex(i + 1);
+    tile->Get<Image>()->sprite = TilePicture(i);
+  }
+}
+
+void PushMapTrack::OnScroll() {
+  const float scroll = scroll_area->Value();
+  ctn_journey->SetLocalPosition(geometry_.LandscapePosition(scroll));
+  ShowGroups(geometry_.BottomGroup(scroll));
+}
+
+void PushMapTrack::ShowGroups(int bottomGroup) {
+  if (std::exchange(bottomGroup_, bottomGroup) == bottomGroup) return;
+  const int first = bottomGroup * MapGeometry::kGroupSize + 1;
+  for (int level = first; level < first + kNodeCount; ++level) {
+    PushMapLevel* slot = nodes_[level % kNodeCount];
+    // Each node covers the end of the path that leads to it.
+    slot->node()->SetAsLastSibling();
+    if (slot->level() == level) continue;
+    slot->node()->SetAnchoredPosition(MapGeometry::LevelPosition(level));
+    slot->Init(level, maxLevel_);
+  }
+}
+
+PushMapLevel* PushMapTrack::FindLevel(int level) const {
+  if (level < 1 || level > maxLevel_) return nullptr;
+  PushMapLevel* slot = nodes_[level % kNodeCount];
+  return slot->level() == level ? slot : nullptr;
+}
+
+void PushMapTrack::Describe(Fields& fields) {
+  fields("scroll_area", scroll_area);
+  fields("ctn_journey", ctn_journey);
+  fields("ctn_allLevel", ctn_allLevel);
+  fields("img_goal", img_goal);
+  fields("img_journeyBg", img_journeyBg);
+  fields.Action("OnScroll", this, &PushMapTrack::OnScroll);
+}
+
+REGISTER_COMPONENT(PushMapTrack);
+
+}  // namespace vorqa::themes

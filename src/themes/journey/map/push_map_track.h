@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+#include "engine/ui/scroll_view.h"
+#include "themes/journey/map/map_geometry.h"
+#include "themes/journey/map/push_map_level.h"
+
+namespace vorqa::themes {
+
+/// The journey map's scrolling landscape with its level nodes. However long the journey, it has
+/// four groups of nodes, which it binds to the levels in view.
+class PushMapTrack final : public Component {
+ public:
+  /// Builds the landscape and scrolls it to the player's place.
+  void Init(int maxLevel, int completeLevel);
+  /// Null for a level that is out of view.
+  PushMapLevel* FindLevel(int level) const;
+
+  void Describe(Fields& fields) override;
+
+ private:
+  static constexpr int kNodeCount = MapGeometry::kGroupSize * MapGeometry::kGroupsShown;
+
+  void OnDestroy() override;
+  void AddTiles();
+  void OnScroll();
+  void ShowGroups(int bottomGroup);
+
+  Ref<ScrollView> scroll_area;
+  Ref<Node> ctn_journey, ctn_allLevel, img_goal;
+  Ref<Image> img_journeyBg;
+
+  MapGeometry geometry_;
+  int maxLevel_ = 0;
+  int bottomGroup_ = -1;
+  std::array<Ref<PushMapLevel>, kNodeCount> nodes_;  // by level, modulo their number
+};
+
+}  // namespace vorqa::themes

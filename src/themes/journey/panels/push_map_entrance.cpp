@@ -1,0 +1,126 @@
+#include <fmt/format.h>
+
+#include "engine/animation/animator.h"
+#include "engine/core/log.h"
+#include "engine/template/fields.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/label.h"
+#include "framework/localization/localization.h"
+#include "framework/ui/ui_kit.h"
+#include "shell/events/game_events.h"
+#include "shell/tables/panel_res.h"
+#include "shell/tips/tip_data.h"
+#include "spider/commands/level_commands.h"
+#include "spider/events.h"
+#include "themes/journey/push_map_activity_model.h"
+#include "themes/journey/push_map_commands.h"
+#include "themes/journey/push_map_events.h"
+
+namespace vorqa::themes {
+
+using namespace shell;
+
+namespace {
+
+/// The least time between two reports that the entrance shows.
+constexpr float kShowReportSeconds = 0.5f;
+
+/// The journey's place in the menu bar: the way in, or during a journey deal the way out.
+class PushMapEntrance final : public Behaviour, IController {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  static PushMapActivityModel& Journey() { return *GetModel<PushMapActivityModel>(); }
+  static void LeaveJourney();
+
+  void Awake() override;
+  void Refresh();
+  void RefreshLabel();
+  void ReportShow();
+  void OnClickPushMap();
+  void OnClickExit();
+
+  Ref<Node> img_lock, img_new, btn_exit, btn_pushMap;
+  Ref<Label> text_unlockDes;
+  Ref<Animator> ani_tipBubble;
+
+  bool blockShowReport_ = false;
+  bool isDealing_ = false;
+};
+
+void PushMapEntrance::Awake() {
+  const auto refresh = [this](const auto&) { Refresh(); };
+  RegisterEvent<spider::RecoverCardsEvent>(this, refresh);
+  RegisterEvent<spider::StartDealCardEvent>(this, refresh);
+  RegisterEvent<PushMapHaveNewPhotoLevelEvent>(this, refresh);
+  RegisterEvent<DealStatChangeEvent>(
+      this, [this](const DealStatChangeEvent& e) { isDealing_ = e.isDealing; });
+  Refresh();
+}
+
+void PushMapEntrance::Refresh() {
+  const bool isJourneyDeal = GetModel<spider::SpiderGameModel>()->IsPushMapLevel();
+  img_new->SetActive(Journey().IsPushMapUnlocked() && Journey().haveNewPhotoLevel);
+  btn_exit->SetActive(isJourneyDeal);
+  btn_pushMap->SetActive(!isJourneyDeal);
+  RefreshLabel();
+  if (!isJourneyDeal && Journey().IsPushMapUnlocked() && node()->IsActive()) ReportShow();
+  ani_tipBubble->Stop();
+  ani_tipBubble->node()->SetLocalScale({0, 0, 1});
+}
+
+void PushMapEntrance::RefreshLabel() {
+  img_lock->SetActive(!Journey().IsPushMapUnlocked());
+  text_unlockDes->text =
+      fmt::format(fmt::runtime(Localization::GetString("push_map_unlock_left_level")),
+                  Journey().unlockPushMapNeedLevel.Value());
+}
+
+void PushMapEntrance::ReportShow() {
+  if (std::exchange(blockShowReport_, true)) return;
+  tween::After(this, kShowReportSeconds, [this] { blockShowReport_ = false; });
+  SendCommand<ReportPushMapEventCommand>(ENUM_JOURNEY_EVENT_TYPE::show);
+}
+
+void PushMapEntrance::OnClickPushMap() {
+  if (isDealing_) return;
+  RefreshLabel();
+  LogInfo("PushMapEntrance {}", Journey().unlockPushMapNeedLevel.Value());
+  if (!Journey().IsPushMapUnlocked()) return ani_tipBubble->Play("ani_push_map_bubble");
+  UIKit::OpenPanel(PanelRes::PUSH_MAP_PANEL, {.openAction = PanelOpenAction::Normal});
+}
+
+void PushMapEntrance::OnClickExit() {
+  if (isDealing_) return;
+  CommonQuestionTipPanelData question;
+  question.des = Localization::GetString("quit_journey");
+  question.yesAction = LeaveJourney;
+  question.noAction = [] { UIKit::ClosePanel(PanelRes::PREFAB_COMMON_QUESTION_TIP); };
+  UIKit::OpenPanel(PanelRes::PREFAB_COMMON_QUESTION_TIP, {.uiData = question});
+}
+
+void PushMapEntrance::LeaveJourney() {
+  SendCommand<ReportPushMapEventCommand>(JourneyResult::LeftJourney);
+  SendCommand<ReportPushMapEventCommand>(ENUM_JOURNEY_EVENT_TYPE::cut);
+  UIKit::ClosePanel(PanelRes::PREFAB_COMMON_QUESTION_TIP);
+  SendCommand<spider::GetNormalLevelCommands>(spider::SPIDER_DELA_CFG_TYPE::NEW,
+                                              SOLITAIRE_ENTRY_TYPE::ExitPushMapNewDeal);
+}
+
+void PushMapEntrance::Describe(Fields& fields) {
+  fields("img_lock", img_lock);
+  fields("img_new", img_new);
+  fields("btn_exit", btn_exit);
+  fields("btn_pushMap", btn_pushMap);
+  fields("text_unlockDes", text_unlockDes);
+  fields("ani_tipBubble", ani_tipBubble);
+  fields.Action("OnClickPushMap", this, &PushMapEntrance::OnClickPushMap);
+  fields.Action("OnClickExit", this, &PushMapEntrance::OnClickExit);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(PushMapEntrance);
+
+}  // namespace vorqa::themes

@@ -118,7 +118,8 @@ void CheckOpenRateUsCommand::HandleModelData() {
 }
 
 void CheckOpenRateUsCommand::HandleEvent() {
-  if (open_) UIKit::OpenPanel(PanelRes::GAME_APPRECIATE, {.level = UILevel::PopUI});
+  if (open_)
+    UIKit::OpenPanel(PanelRes::GAME_APPRECIATE, {.level = UILevel::PopUI, .openAudio = false});
 }
 
 }  // namespace vorqa::spider

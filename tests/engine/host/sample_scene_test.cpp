@@ -5,7 +5,6 @@
 
 #include "engine/draw/draw_test.h"
 #include "engine/draw/list/scene_walk.h"
-#include "engine/host/virtual_desktop.h"
 #include "engine/host/window.h"
 #include "engine/input/input.h"
 #include "engine/storage/files.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "support/shipped_content.h"
+#include "support/virtual_desktop.h"
 
 namespace vorqa::test {
 namespace {

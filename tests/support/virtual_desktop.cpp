@@ -1,4 +1,4 @@
-#include "engine/host/virtual_desktop.h"
+#include "support/virtual_desktop.h"
 
 #include <fmt/format.h>
 #include <sys/prctl.h>

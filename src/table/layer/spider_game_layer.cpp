@@ -4,10 +4,13 @@
 
 #include "engine/input/input.h"
 #include "engine/template/fields.h"
+#include "engine/template/template.h"
 #include "engine/tween/tweens.h"
+#include "framework/resources/res_load.h"
 #include "shell/events/effect_events.h"
 #include "shell/events/menu_events.h"
 #include "shell/events/theme_events.h"
+#include "shell/tables/panel_res.h"
 #include "spider/commands/check_commands.h"
 #include "spider/commands/counter_commands.h"
 #include "table/touch/costom_touch.h"
@@ -37,6 +40,13 @@ void SpiderGameLayer::Awake() {
   RegisterEndEvents();
   RegisterSettingEvents();
   RegisterEvent<&SpiderGameLayer::OnDelayChangeScoreEvent>(this);
+  InitFlyAd();
+}
+
+void SpiderGameLayer::InitFlyAd() {
+  // The bee keeps itself out of sight until its turn.
+  const auto bee = ResLoad::Instance().GetAssetCache<Template>(shell::PanelRes::GAME_FLY_AD);
+  if (bee) bee->Instantiate(node());
 }
 
 void SpiderGameLayer::RegisterSettingEvents() {

@@ -37,6 +37,7 @@ class SpiderGameLayer final : public CommonGameLayer {
   void Awake() override;
   void Update() override;
   void RegisterSettingEvents();
+  void InitFlyAd();
   static SpiderGameModel& Game() { return *GetModel<SpiderGameModel>(); }
   static SpiderLevelModel& Levels() { return *GetModel<SpiderLevelModel>(); }
   static bool IsWon() { return Rules::IsGameVictory(Game().GameCards); }

@@ -48,9 +48,8 @@ bool IsLink(std::string_view url) {
 const std::string& Device::UniqueId() {
   if (uniqueId_.empty()) {
     const auto seed = Runtime::Current().options().seed;
-    std::string source = seed ? std::to_string(*seed) : FirstLine("/etc/machine-id");
-    if (source.empty()) source = GetRandom().Guid();
-    // The machine's own id must not leave it, so the game's is derived from it.
+    // A seeded game draws nothing for it, so that its first launch deals as later ones do.
+    const std::string source = seed ? std::to_string(*seed) : GetRandom().Guid();
     uniqueId_ = Md5Hex("vorqa device " + source);
   }
   return uniqueId_;
@@ -69,7 +68,7 @@ DeviceFacts Device::Facts() const {
       .processorFrequency = megahertz > 0 ? megahertz : -1,
       .processorCount = SDL_GetCPUCount(),
       .systemMemorySize = SDL_GetSystemRAM(),
-      .deviceName = system.nodename,
+      .deviceName = fmt::format("{} PC", system.sysname),
       .deviceModel = model.empty() ? "PC" : model,
   };
 }

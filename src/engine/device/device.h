@@ -17,7 +17,7 @@ struct DeviceFacts {
   int processorFrequency = -1;  ///< MHz.
   int processorCount = 0;
   int systemMemorySize = 0;  ///< MB.
-  std::string deviceName;
+  std::string deviceName;  ///< As "Linux PC"; never the name of the host or its user.
   std::string deviceModel;
   int graphicsMemorySize = 0;  ///< MB; 0 when the system does not tell.
 };
@@ -25,8 +25,8 @@ struct DeviceFacts {
 /// The machine and the desktop around the game.
 class Device {
  public:
-  /// 32 hexadecimal digits that stay the same on one machine. A seeded Runtime takes them from its
-  /// seed instead, so that it plays the same everywhere.
+  /// 32 random hexadecimal digits that say nothing about the machine. They last as long as the
+  /// Runtime, so whoever needs them for longer stores them.
   const std::string& UniqueId();
   DeviceFacts Facts() const;
   /// The player's language as a lower-case code, such as "de"; "en" when the system names none.

@@ -7,6 +7,7 @@
 #include "engine/net/md5.h"
 #include "engine/net/url.h"
 #include "services/platform/platform.h"
+#include "shell/models/user_model.h"
 #include "shell/tables/app_config.h"
 
 namespace vorqa::services::GameUtil {
@@ -30,7 +31,7 @@ void SendEmail() {
       "Platform: {}\nVersion: {}\nPackageName: {}\nTouristID: {}\nDeviceModel: {}\n"
       "OSVersion: {}\nScreenSize: ({},{})\nLanguage: {}\n",
       device.platform, shell::AppConfig::ClientVersion, shell::AppConfig::AppId,
-      platform.DeviceId(), device.deviceModel, platform.GetDeviceSystemVersion(), ScreenSize().x,
+      ICanGetModel::GetModel<shell::UserModel>()->DeviceId, device.deviceModel, platform.GetDeviceSystemVersion(), ScreenSize().x,
       ScreenSize().y, platform.GetSystemLanguageName());
   GetDevice().OpenUrl(fmt::format("mailto:{}?subject=&body={}",
                                   GetDeployment().Text("supportMailbox"), MyEscapeURL(body)));

@@ -6,6 +6,8 @@
 #include "framework/core/hooks.h"
 #include "shell/events/web_events.h"
 #include "shell/records/config_records.h"
+#include "services/images/game_util.h"
+#include "shell/models/user_model.h"
 #include "support/game/game_test.h"
 
 namespace vorqa::test {
@@ -64,11 +66,25 @@ TEST_F(PlatformTest, TheSafeAreaIsWhatTheInsetExceedsTheUsualMarginBy) {
   }
 }
 
+TEST_F(PlatformTest, EachInstallationMakesARandomDeviceIdOnce) {
+  const auto launchIn = [&](const char* folder) {
+    options.seed.reset();
+    options.dataDir = temp.path() / folder;
+    Restart();
+    return GetModel<shell::UserModel>()->DeviceId;
+  };
+  const std::string first = launchIn("first");
+  EXPECT_NE(launchIn("second"), first);
+  EXPECT_EQ(launchIn("first"), first);
+  GameUtil::SendEmail();
+  EXPECT_THAT(GetDevice().openedUrls().at(0), ::testing::HasSubstr(first));
+}
+
 TEST_F(PlatformTest, TheDeviceDescriptionHasItsEightMembersInOrder) {
   EXPECT_THAT(Platform::Instance().GetSaveDeviceInfoJson(),
               ::testing::MatchesRegex(
                   R"(\{"operatingSystem":".+","processorType":".*","processorFrequency":-?[0-9]+,)"
-                  R"("processorCount":[0-9]+,"systemMemorySize":[0-9]+,"deviceName":".*",)"
+                  R"("processorCount":[0-9]+,"systemMemorySize":[0-9]+,"deviceName":"Linux PC",)"
                   R"("deviceModel":".*","graphicsMemorySize":[0-9]+\})"));
 }
 

@@ -17,7 +17,7 @@ struct DeviceFacts {
   int processorFrequency = -1;  ///< MHz.
   int processorCount = 0;
   int systemMemorySize = 0;  ///< MB.
-  std::string deviceName;  ///< As "Linux PC"; never the name of the host or its user.
+  std::string deviceName;    ///< As "Linux PC"; never the name of the host or its user.
   std::string deviceModel;
   int graphicsMemorySize = 0;  ///< MB; 0 when the system does not tell.
 };

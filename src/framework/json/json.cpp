@@ -32,13 +32,23 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, {}, lower, lower);
 }
 
+/// Looks at the text, since the parser's own callback takes quadratic time over a list of objects.
+bool IsNestedTooDeeply(std::string_view text) {
+  int depth = 0;
+  bool inText = false;
+  for (std::size_t i = 0; i < text.size() && depth <= kMaxDepth; ++i) {
+    const char c = text[i];
+    if (c == '\\') ++i;
+    if (c == '"') inText = !inText;
+    if (!inText) depth += (c == '[' || c == '{') - (c == ']' || c == '}');
+  }
+  return depth > kMaxDepth;
+}
+
 Json Parse(std::string_view text) {
-  const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-    if (depth > kMaxDepth) throw JsonError("the value is nested too deeply");
-    return true;
-  };
+  if (IsNestedTooDeeply(text)) throw JsonError("the value is nested too deeply");
   try {
-    return Json::parse(text, limitDepth);
+    return Json::parse(text);
   } catch (const Json::exception& error) {
     throw JsonError(error.what());
   }

@@ -31,8 +31,9 @@ void SendEmail() {
       "Platform: {}\nVersion: {}\nPackageName: {}\nTouristID: {}\nDeviceModel: {}\n"
       "OSVersion: {}\nScreenSize: ({},{})\nLanguage: {}\n",
       device.platform, shell::AppConfig::ClientVersion, shell::AppConfig::AppId,
-      ICanGetModel::GetModel<shell::UserModel>()->DeviceId, device.deviceModel, platform.GetDeviceSystemVersion(), ScreenSize().x,
-      ScreenSize().y, platform.GetSystemLanguageName());
+      ICanGetModel::GetModel<shell::UserModel>()->DeviceId, device.deviceModel,
+      platform.GetDeviceSystemVersion(), ScreenSize().x, ScreenSize().y,
+      platform.GetSystemLanguageName());
   GetDevice().OpenUrl(fmt::format("mailto:{}?subject=&body={}",
                                   GetDeployment().Text("supportMailbox"), MyEscapeURL(body)));
 }

@@ -19,6 +19,8 @@ namespace {
 constexpr char kVersionPath[] = "/appcfg";
 constexpr char kAdsPath[] = "/adstrategy";
 constexpr char kDefaultLevelBaseUrl[] = "/static/level/spider";
+/// Reading an object takes time with the square of its members, and a file is read within a frame.
+constexpr int kMaxMembers = 5000;
 
 /// Whether a word from the server means nothing special in a file's path or in an address.
 bool IsPlainWord(const std::string& word) {
@@ -31,6 +33,7 @@ std::string DownloadUrl(const WebGetConfigEvent& e) {
 }
 
 bool IsValidDownload(const std::string& text, bool isLevelFile) {
+  if (std::ranges::count(text, ':') > kMaxMembers) return false;
   if (LevelConfig levels; isLevelFile) {
     return JsonUtils::FormJson(text, levels) && spider::IsValidLevelFile(levels);
   }

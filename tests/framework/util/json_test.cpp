@@ -64,6 +64,11 @@ TEST(JsonRecord, ReadingIgnoresCaseAndWhatIsUnknownOrAbsent) {
   EXPECT_TRUE(record.maybe);
 }
 
+TEST(JsonRecord, BracketsInsideATextAreNoNesting) {
+  const std::string text = "\\\"" + std::string(100, '[');
+  EXPECT_EQ(FormJson<std::string>(ToJson(text)), text);
+}
+
 TEST(JsonRecord, WhatIsMalformedOrOfAnotherShapeFailsAndLeavesTheDefault) {
   const std::string cases[] = {
       "",

@@ -4,10 +4,10 @@
 
 #include "engine/device/device.h"
 #include "framework/core/hooks.h"
-#include "shell/events/web_events.h"
-#include "shell/records/config_records.h"
 #include "services/images/game_util.h"
+#include "shell/events/web_events.h"
 #include "shell/models/user_model.h"
+#include "shell/records/config_records.h"
 #include "support/game/game_test.h"
 
 namespace vorqa::test {

@@ -106,6 +106,9 @@ TEST_F(ConfigTest, AFailedUpdateLeavesTheOldFileAndItsVersion) {
   expectKept({.body = newer, .delivery = ServedReply::Delivery::Cut});
   expectKept({.body = newer.substr(0, 100)});
   expectKept({.body = newer + std::string(3 << 20, ' ')});
+  std::string crowded = "{";
+  for (int member = 0; member < 20'000; ++member) crowded += fmt::format(R"("{}":0,)", member);
+  expectKept({.body = crowded + newer.substr(1)});
   expectKept({.body = R"({"version":"9.0.1","data":[]})"});
   expectKept({.body = JsonUtils::ToJson(LevelConfig{"9.0.1", {deal, deal.substr(1)}})});
 

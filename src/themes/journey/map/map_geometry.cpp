@@ -17,17 +17,23 @@ constexpr float kNodesOrigin = 1569;
 /// At the map's end the last level lies between these heights above the lower edge of the screen.
 constexpr float kLowestGoal = 650;
 constexpr float kHighestGoal = 900;
+/// What the title and the buttons need of the screen's length.
+constexpr float kTopRoom = 40;
+constexpr float kBottomRoom = 260;
 /// The last stretch of the travel, in which the same groups stay in view.
 constexpr float kRunOut = 577;
 /// The length of landscape that one pixel of the panel's height shows, rounded up.
 constexpr float kForeshortening = 1.14f;
 constexpr int kLevelsPerTile = 16;
 
+/// A level's height above the landscape's lower edge.
+float HeightOf(int level) { return kNodesOrigin + MapGeometry::LevelPosition(level).y; }
+
 float TravelFor(int maxLevel) {
   const float lengths = static_cast<float>(maxLevel / kDesignLevels);
   const float extra = lengths < 2 ? 0 : lengths * (lengths * 100 + 236);
   // That suits up to four whole design lengths; any other journey ends near its last level too.
-  const float goal = kNodesOrigin + MapGeometry::LevelPosition(maxLevel).y;
+  const float goal = HeightOf(maxLevel);
   return std::clamp(extra - kFinalY * lengths, goal - kHighestGoal, goal - kLowestGoal);
 }
 
@@ -58,6 +64,16 @@ Vec3 MapGeometry::LandscapePosition(float scroll) const {
 }
 
 float MapGeometry::StartRatio(int completeLevel) const {
+  if (Travel() == 0) return 0;
+  // The groups are not evenly spread over a journey of an odd length, so its next level is pulled
+  // into view.
+  const float next = HeightOf(std::min(completeLevel + 1, maxLevel_));
+  const float offset = std::clamp(GroupRatio(completeLevel) * Travel(),
+                                  next - panelHeight_ + kTopRoom, next - kBottomRoom);
+  return std::clamp(offset / Travel(), 0.f, 1.f);
+}
+
+float MapGeometry::GroupRatio(int completeLevel) const {
   if (completeLevel <= 2 * kGroupSize) return 0;
   if (completeLevel >= maxLevel_ - kGroupSize) return 1;
   // More than three groups, or one of the above would have held.

@@ -30,6 +30,8 @@ class MapGeometry {
   int ExtraTiles(float tileHeight) const;
 
  private:
+  float GroupRatio(int completeLevel) const;
+
   int maxLevel_ = 0;
   float panelHeight_ = 0;
   float finalY_ = 0;

@@ -42,6 +42,12 @@ bool IsJourneyDeal() { return ICanGetModel::GetModel<spider::SpiderGameModel>()-
 
 bool IsImageLevel(int level) { return level > 0 && level % MapGeometry::kGroupSize == 0; }
 
+/// On a photo the marker perches on the frame, where it leaves the picture free.
+Vec2 MarkerPosition(int level) {
+  constexpr Vec2 kPerch{0, 56};
+  return MapGeometry::LevelPosition(level) + (IsImageLevel(level) ? kPerch : Vec2(0));
+}
+
 }  // namespace
 
 void PushMapPanel::OnInit(const UIData& uiData) {
@@ -82,7 +88,7 @@ void PushMapPanel::RefreshPointOut() {
   const bool jumpPending = Journey().needShowTweenCompleteLevel;
   const int level = jumpPending ? completeLevel_ : completeLevel_ + 1;
   ctn_pointOut->SetActive(!isAllLevelComplete_);
-  ctn_pointOut->SetAnchoredPosition(MapGeometry::LevelPosition(level));
+  ctn_pointOut->SetAnchoredPosition(MarkerPosition(level));
   img_light->SetActive(!jumpPending && !IsImageLevel(level));
 }
 
@@ -127,7 +133,7 @@ Routine PushMapPanel::JumpToTarget() {
   const int target = completeLevel_ + 1;
   ani_pointOut->Play(IsImageLevel(target) ? "ani_push_map_point_jump_with_out_light"
                                           : "ani_push_map_point_jump");
-  tween::LocalMove(ctn_pointOut, {MapGeometry::LevelPosition(target), 0}, COMPLETE_JUMP_ANI_TIME)
+  tween::LocalMove(ctn_pointOut, {MarkerPosition(target), 0}, COMPLETE_JUMP_ANI_TIME)
       .SetDelay(COMPLETE_READY_JUMP_ANI_TIME);
   co_await Seconds(kSelectDelay);
   if (PushMapLevel* level = track->FindLevel(target)) level->DoSelectTweenAni();

@@ -24,7 +24,7 @@ class DialogsTest : public PlayTest, public IController {
  protected:
   void SetUp() override {
     Start();
-    game->Wait(5);
+    game->Settle();
   }
 
   void Open(const char* panel, PanelOptions options = {}) {
@@ -60,7 +60,8 @@ TEST_F(DialogsTest, TheResultShowsTheGameAndLeadsToOneNewDealOrAReplay) {
   const Vec2 ok = drive::ReachableButtons().back().point;
   game->Tap(ok);
   game->Tap(ok);
-  game->Wait(5);
+  game->Wait(0.5);
+  game->Settle();
   ASSERT_EQ(deals.size(), 1u);
   EXPECT_EQ(deals[0].newDealType, SOLITAIRE_ENTRY_TYPE::VICTORY_SCREEN_OK);
   EXPECT_TRUE(CanPress("btn_undo"));

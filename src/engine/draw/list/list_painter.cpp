@@ -131,9 +131,8 @@ Pixel ListPainter::Faded(Color color) const {
   return Pixel(Vec4(Vec3(straight) * straight.a, straight.a) * 255.f + 0.5f);
 }
 
-/// Whether the plane faces the camera with its axes off the screen's.
+/// Whether the plane's axes are off the screen's; perspective alone does not count.
 bool ListPainter::IsTurned() const {
-  if (toScreen_[0].z != 0 || toScreen_[1].z != 0) return false;
   const auto slants = [](Vec2 axis) {
     return std::min(axis.x, axis.y) > kStraightSlope * std::max(axis.x, axis.y);
   };

@@ -9,18 +9,11 @@ namespace SpiderConst {
 
 inline constexpr float CARD_SCALE_RATIO = 0.7f;
 inline constexpr float CARD_NUM_SUIT_RATIO = 1.17f;
-inline const Vec2 CARD_NUM_SUIT_POS{0.25f, 0.5f};
 inline constexpr int AUTO_HINT_CD = 15;
 inline constexpr int HINT_LAST_TIME = 2;
 inline constexpr float HINT_CARD_MOVE_TIME = 0.8f;
 inline constexpr float COMMON_CARD_MOVE_TIME = 0.4f;
 
 }  // namespace SpiderConst
-
-/// The settings that the table plays one game with.
-struct SpiderGameSetting {
-  int SuitCount = 1;
-  bool LeftHand = false;
-};
 
 }  // namespace vorqa::spider

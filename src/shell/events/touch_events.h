@@ -11,9 +11,6 @@ namespace vorqa::shell {
 /// A finger came down on the table.
 struct GameTouchEvent {};
 
-/// The placeholder of a pile was touched.
-struct PlaceholderCardTouchEvent {};
-
 /// A card was tapped.
 struct CommonCardClickEvent {
   table::CommonCard* Card = nullptr;

@@ -138,6 +138,7 @@ void SpiderGameLayer::SpreadWandRun(const std::vector<CommonCard*>& run) {
 Routine SpiderGameLayer::DoMagicCollectCardAni(std::vector<CommonCard*> run) {
   const auto block = touchBlock_.Begin();
   const auto collect = collects_.Begin();
+  round_.isCheckDue = true;
   AudioKit::PlaySound(AudioRes::MAGIC_WAND);
   const CARD_COLLECT_ANI_TYPE type = RandomCollectType();
   const float showTime = kWandCollectStart + SCALE_ANI_TIME + AceFlightTime(type);
@@ -162,7 +163,6 @@ Routine SpiderGameLayer::DoMagicCollectCardAni(std::vector<CommonCard*> run) {
   // Closing up can join whole runs. They go before input returns, as no undo reaches past the wand.
   while (CollectWholeRun(/*canUndo=*/false)) {
   }
-  round_.isCheckDue = true;
   SendEvent<SpiderReSetHintEvent>();
 }
 

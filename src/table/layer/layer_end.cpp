@@ -59,7 +59,8 @@ void SpiderGameLayer::RegisterEndEvents() {
 
 void SpiderGameLayer::OnHintEvent(const GameHintEvent&) {
   if (Rules::IsGameLose(Game().GameCards)) {
-    UIKit::OpenPanel(PanelRes::GAME_LOSE_PANEL);
+    // A deal or a wand that is under way ends with a check of its own.
+    if (!round_.isCheckDue) UIKit::OpenPanel(PanelRes::GAME_LOSE_PANEL);
     return;
   }
   AudioKit::PlaySound(AudioRes::GAME_HINT);

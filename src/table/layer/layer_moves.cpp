@@ -38,7 +38,7 @@ void SpiderGameLayer::RegisterMoveEvents() {
 bool SpiderGameLayer::CanPlayFrom(SpiderPilesType pile) const {
   if (!CheckCanTouch()) return false;
   if (IsTable(pile)) return !isDealingCard_ && !Board->Pile(pile).isCollecting;
-  // The stock deals nothing onto a pile that only seems to hold a run.
+  // The stock waits while a pile that is empty by now still shows its run.
   return pile == Stock && std::ranges::none_of(kTables, [this](auto type) {
            return Board->Pile(type).isCollecting && Board->Pile(type).GetTotalSize() == 0;
          });

@@ -1,5 +1,8 @@
+#include <utility>
+
 #include "celebration/anim_controller.h"
 #include "services/ads/ad_commands.h"
+#include "shell/events/menu_events.h"
 #include "shell/models/config_model.h"
 #include "shell/models/hall_model.h"
 #include "spider/commands/check_commands.h"
@@ -55,8 +58,8 @@ void SpiderGameLayer::RegisterStartEvents() {
 }
 
 void SpiderGameLayer::InitSettings() {
-  GameSetting.LeftHand = !GetModel<HallModel>()->RightHandState;
-  Board->InitPos(GameSetting.LeftHand);
+  leftHand_ = !GetModel<HallModel>()->RightHandState;
+  Board->InitPos(leftHand_);
 }
 
 void SpiderGameLayer::OnEnterGame(const EnterGameEvent&) {
@@ -108,6 +111,7 @@ void SpiderGameLayer::OnStartDealCards(const StartDealEvent& e) {
   Game().ClearHaveCutPushMapLevel();
   ClearGameLayer();
   round_.isDaily = e.IsDaily;
+  SendEvent<ShowMenuEvent>();  // the last game may have offered automatic collection in its place
   StartRoutine(DealActions(e.level));
 }
 
@@ -120,9 +124,9 @@ void SpiderGameLayer::OnRecoverCards(const RecoverCardsEvent& e) {
 
 void SpiderGameLayer::OnEnterGameFromBackground(const SpiderEnterGameFromBackgroundEvent& e) {
   const bool wasAway = e.Time > GetModel<ConfigModel>()->AdsConfig.bringToFrontThreshold;
-  if (wasAway && !isInRewardAd_)
+  // Cleared first, so that the return from the ad shown here brings no further one.
+  if (!std::exchange(isInRewardAd_, false) && wasAway)
     SendCommand<TryShowInterstitialAdCommand>(ENUM_AD_LOCATION::BackInterstitial);
-  isInRewardAd_ = false;
 }
 
 }  // namespace vorqa::table

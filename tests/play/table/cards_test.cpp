@@ -1,0 +1,93 @@
+#include "play/table/table_test.h"
+#include "shell/commands/setting_commands.h"
+#include "shell/events/theme_events.h"
+#include "shell/models/hall_model.h"
+#include "shell/models/user_model.h"
+#include "table/layer/spider_game_layer.h"
+
+namespace vorqa::test {
+namespace {
+
+using namespace table;
+using ::testing::EndsWith;
+
+class CardsOnTable : public TableTest {
+ protected:
+  static const CommonCardView& View(PileType pile) {
+    return *Table().board().Pile(pile).Cards().back()->CardView;
+  }
+};
+
+TEST_F(CardsOnTable, SpritesComeFromACardsOwnEntryOrThePatternAndBacksFollowTheTheme) {
+  Resume(EndGame({"Kd", "Qd-7d", "6d-Ad"}));
+  EXPECT_THAT(View(Table0).BigSuit->sprite->path(), EndsWith("king_3.png"));
+  EXPECT_THAT(View(Table1).BigSuit->sprite->path(), EndsWith("big_3.png"));
+  EXPECT_THAT(View(Table1).Value->sprite->path(), EndsWith("num_1_6.png"));
+
+  const SpriteRenderer& back = *View(Table0).Back;
+  const auto width = [&] { return back.Size().x * back.node()->LocalScale().x; };
+  SendEvent(CardBackFaceUpdate{.cbId = 3});
+  SendEvent(CardBackFaceUpdate{.cbId = 9999});
+  EXPECT_THAT(back.sprite->path(), EndsWith("cardBack3.png"));
+  EXPECT_NEAR(width(), 0.98f, 0.01f);
+  GetModel<UserModel>()->PlayerTempPushMapCardBack.SetValue("2");
+  SendEvent<ChangePushMapPhotoCardBackEvent>();
+  EXPECT_THAT(back.sprite->path(), EndsWith("photo_back_2.png"));
+  EXPECT_NEAR(width(), 0.98f, 0.01f);
+}
+
+TEST_F(CardsOnTable, AShakyTapIsATapAndOnlyBrightCardsAndFittingDropsCount) {
+  Resume(EndGame({"9h Qs Js", "Ks", "Kh-Th", "8h-Ah", "Ts-As"}));
+  const PileMap before = Game().GameCards;
+  game->Drag(CardPoint(Table0, 3), CardPoint(Table2));  // dimmed
+  DragCards(Table0, Table2, 2);                         // the wrong rank
+  game->Drag(CardPoint(Table0, 2), {600, 900});         // onto nothing
+  ExpectScreenIsModel();
+  EXPECT_EQ(Game().GameCards, before);
+
+  const Vec2 queen = CardPoint(Table0, 2);
+  game->Drag(queen, queen + Vec2(9, -9));
+  ExpectScreenIsModel();
+  EXPECT_EQ(Game().GameCards[Table1], Pile("Ks-Js"));
+}
+
+TEST_F(CardsOnTable, StartingAnotherDealRecordsTheGameUnlessItIsAReplayOrTheDealIsStillFlying) {
+  const auto played = [] { return GetModel<HallModel>()->GetPlayerTotalPlayedCount(); };
+  StartAndSettle();
+  const std::string deal = Levels().GetCurLevelArry();
+  TapCard(Stock);
+  game->Settle();
+  SendEvent<RestartGameEvent>();
+  SendEvent<RandomGameEvent>();
+  ExpectScreenIsModel();
+  EXPECT_EQ(Game().GameCards, Opening(deal));
+  EXPECT_EQ(played(), 0);
+
+  SendEvent<RandomGameEvent>();
+  EXPECT_NE(Levels().GetCurLevelArry(), deal);
+  EXPECT_EQ(played(), 1);
+}
+
+TEST_F(CardsOnTable, ALongAbsenceBringsAnInterstitialUnlessAnAdWasItsCause) {
+  StartAndSettle();
+  for (int deals = 0; deals < 4; ++deals) {
+    SendEvent<NewDealGameEvent>();
+    game->Settle();
+  }
+  SendCommand<SetAdsCommand>();
+  const auto showsAdAfter = [&](double secondsAway) {
+    game->Wait(2);
+    game->Pause(secondsAway);
+    game->Wait(1);
+    return game->runtime().IsCovered();
+  };
+  EXPECT_FALSE(showsAdAfter(5));
+  ASSERT_TRUE(showsAdAfter(600));
+  game->Pause(600);
+  game->Press("btn_close");
+  EXPECT_FALSE(game->WaitUntil([&] { return game->runtime().IsCovered(); }, 2));
+  EXPECT_TRUE(showsAdAfter(600));
+}
+
+}  // namespace
+}  // namespace vorqa::test

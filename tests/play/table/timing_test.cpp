@@ -1,0 +1,251 @@
+#include "engine/scene/scene.h"
+#include "play/table/table_test.h"
+#include "shell/commands/setting_commands.h"
+#include "shell/events/effect_events.h"
+#include "shell/events/game_events.h"
+#include "shell/tables/panel_res.h"
+#include "support/game/game_test.h"
+#include "table/layer/spider_game_layer.h"
+
+namespace vorqa::test {
+namespace {
+
+using namespace table;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using Flight = CARD_COLLECT_ANI_TYPE;
+
+/// What the player does while the table is still busy with something else.
+class Timing : public TableTest {
+ protected:
+  /// A tap on pile 1 completes the run on pile 0, which then turns up a Nine.
+  static PileMap OneTapFromACollect() {
+    return EndGame({"5h 9h | Ks-2s", "Kh | As", "8h", "Th", "Qh Jh", "7h 6h"}, "4h 3h 2h Ah");
+  }
+  /// No useful move is left once the stock, its last card first, has been dealt.
+  static PileMap OneDealFromADeadEnd() {
+    return EndGame({"Qs | 4s", "Qs | 4s", "Ts | 3s", "Ts | 3s", "8s | 2s", "8s | 2s", "6s", "6s",
+                    "As", "As"},
+                   "Ks Ks Js Js 9s 9s 7s 7s 5s 5s");
+  }
+  static int Collected() { return Game().GameCards[Foundation].GetUpCount() / RankSize; }
+  bool ShowsHint() const { return IsShowing(PanelRes::GAME_HINT_MENU); }
+};
+
+TEST_F(Timing, EveryFlightLandsItsRunWhilePlayGoesOn) {
+  for (int type = 0; type < kCollectTypeCount; ++type) {
+    SCOPED_TRACE(type);
+    Resume(OneTapFromACollect());
+    ChooseFlight(Flight(type));
+    TapCard(Table1);
+    game->Wait(0.5);
+    EXPECT_FALSE(drive::ReadPiles()[Table0].cards.back().up) << "it turns when the run has left";
+    DragCards(Table3, Table4);
+    TapCard(Stock);  // also onto the Nine
+    EXPECT_EQ(Game().Moves, 3);
+    EXPECT_TRUE(game->WaitUntil([&] { return IsShowing(PanelRes::GAME_SPIDER_WEB); }, 4));
+    ExpectScreenIsModel();
+
+    for (int undos = 0; undos < 3; ++undos) {
+      game->Press("btn_undo");
+      ExpectScreenIsModel();
+    }
+    EXPECT_EQ(Game().GameCards[Table0], OneTapFromACollect()[Table0]);
+    EXPECT_EQ(Game().Score, 0);
+  }
+}
+
+TEST_F(Timing, ACollectRefusesDropsOnItsPileAndUndoAndReleasesNobodysBlock) {
+  Resume(OneTapFromACollect());
+  ChooseFlight(Flight::twist);  // over after 2.12 s
+  TapCard(Table1);
+  DragCards(Table2, Table0);
+  game->PressKey(Key::Z);
+  EXPECT_EQ(Game().Moves, 1);
+
+  ASSERT_TRUE(game->WaitUntil([] { return Game().Score > 10; }));  // 0.2 s before that
+  TapCard(Stock);
+  game->Wait(0.25);
+  EXPECT_FALSE(Table().CheckCanTouch());
+  ExpectScreenIsModel();
+}
+
+TEST_F(Timing, TheShownScoreNeverFallsBackToAnOlderOne) {
+  Resume(OneTapFromACollect());
+  std::vector<int> shown;
+  Game().Score.Register(Game().curGameLayer, [&](int score) { shown.push_back(score); });
+  TapCard(Table1);
+  game->Settle();
+  game->Wait(1);
+  EXPECT_THAT(shown, ElementsAre(10, 120));
+  Stop();
+}
+
+TEST_F(Timing, ANewDealStartsCleanDuringACollectADragAHintOrAWinningWand) {
+  const std::function<void()> beginnings[] = {
+      [&] { TapCard(Table1); },
+      [&] { game->FingerDown(CardPoint(Table4)); },
+      [&] { Hold(Table4, 2, {360, 800}); },
+      [&] { game->Press("btn_hint"); },
+      [&] {
+        Resume(EndGame({"As | Ks-2s"}));
+        SendEvent<UseMagicWandEvent>();
+      },
+  };
+  for (const auto& begin : beginnings) {
+    Resume(OneTapFromACollect());
+    ChooseFlight(Flight::boom);
+    begin();
+    game->Wait(1.7);
+    SendEvent<NewDealGameEvent>();
+    EXPECT_FALSE(ShowsHint());
+    game->Wait(2.6);
+    const EventRecorder<CommonCardClickEvent> clicks;
+    game->FingerUp();
+    EXPECT_TRUE(clicks.empty());
+    game->Wait(10);
+    ExpectScreenIsModel();
+    EXPECT_EQ(Game().GameCards, Opening(Levels().GetCurLevelArry()));
+    EXPECT_EQ(Game().Score, 0);
+    EXPECT_FALSE(IsShowing(PanelRes::GAME_RESULT));
+  }
+}
+
+TEST_F(Timing, ADragEndsWhenTheCardIsStillTurningAndWhenAnUndoComes) {
+  Resume(OneTapFromACollect());
+  DragCards(Table1, Table6);
+  Hold(Table1, 1, {360, 800});  // the King, which has only begun to turn
+  game->FingerUp();
+  ExpectScreenIsModel();
+
+  Hold(Table6, 1, CardPoint(Table7));
+  game->Wait(0.3);
+  game->PressKey(Key::Z);
+  game->FingerUp();
+  ExpectScreenIsModel();
+  EXPECT_EQ(Game().GameCards[Table1], OneTapFromACollect()[Table1]);
+}
+
+TEST_F(Timing, ADealFromTheStockAllowsNoDragHintOrUndoAndThenFindsTheDeadEnd) {
+  Resume(OneDealFromADeadEnd());
+  TapCard(Stock);
+  game->Wait(0.65);
+  ASSERT_TRUE(Table().CheckCanTouch());
+  Hold(Table0, 1, {360, 800});
+  SendEvent<SpiderNextHintEvent>();
+  SendEvent<GameHintEvent>();
+  SendEvent<GameUndoEvent>();
+  EXPECT_FALSE(Table().board().HasFlights());
+  EXPECT_FALSE(ShowsHint());
+  EXPECT_FALSE(IsShowing(PanelRes::GAME_LOSE_PANEL));
+  game->FingerUp();
+  ExpectScreenIsModel();
+  EXPECT_TRUE(IsShowing(PanelRes::GAME_LOSE_PANEL));
+}
+
+TEST_F(Timing, ADealThatCompletesRunsCollectsThemAndThenOffersAutomaticCollection) {
+  Resume(EndGame({"Ks-2s", "Kh-2h", "Kc-8c", "7c-Ac"}, "Ah As"));
+  TapCard(Stock);
+  game->Wait(2);
+  EXPECT_FALSE(CanPress("btn_auto"));
+  ExpectScreenIsModel();
+  EXPECT_EQ(Collected(), 7);
+  EXPECT_TRUE(CanPress("btn_auto"));
+
+  SendEvent<NewDealGameEvent>();
+  EXPECT_TRUE(CanPress("btn_game"));
+}
+
+TEST_F(Timing, UndoingACollectFindsNoDeadEndBetweenItsHalves) {
+  // With the run whole and back on its pile, no pile is empty and nothing can be joined.
+  Resume(EndGame({"Kh-2h", "Qs 4s | Ks Ah", "Qs 4s | Ks", "Ts 3s | Js", "Ts 3s | Js", "8s 2s | 9s",
+                  "8s 2s | 9s", "6s As 5s | 7s", "6s As | 7s", "5s"}));
+  TapCard(Table1);
+  game->Settle();
+  const EventRecorder<OpenNoSolutionPanelEvent> deadEnds;
+  game->Press("btn_undo");
+  ExpectScreenIsModel();
+  EXPECT_EQ(Game().GameCards[Table0].GetUpCount(), 12);
+  EXPECT_TRUE(deadEnds.empty());
+}
+
+TEST_F(Timing, AWholeRunLeftByAResumedGameOrByTheWandIsCollected) {
+  Resume(EndGame({"Ks-As"}));
+  EXPECT_EQ(Collected(), 8);
+  EXPECT_TRUE(game->WaitUntil([&] { return IsShowing(PanelRes::GAME_RESULT); }));
+  EXPECT_EQ(Game().TimeCount, 0);
+
+  Resume(EndGame({"Ks-7s Ah 6s-As", "Kc-Ac | Kh-2h"}));
+  SendEvent<UseMagicWandEvent>();
+  ExpectScreenIsModel();
+  EXPECT_EQ(Collected(), 7);
+  EXPECT_TRUE(Game().opList.empty());
+}
+
+TEST_F(Timing, AWandOrTheOtherHandAskedForWhileInputIsBlockedWaitsForIt) {
+  Resume(OneDealFromADeadEnd());
+  const EventRecorder<OpenNoSolutionPanelEvent> deadEnds;
+  TapCard(Stock);
+  SendCommand<SetRightHandCommand>();
+  SendEvent<UseMagicWandEvent>();
+  EXPECT_EQ(Collected(), 6);
+  ExpectScreenIsModel();
+  EXPECT_EQ(Collected(), 7);
+  EXPECT_TRUE(deadEnds.empty());
+  const auto piles = drive::ReadPiles();
+  EXPECT_NEAR(piles[Table0].point.x, 684, 0.5);
+  EXPECT_LT(piles[Stock].point.x, 360);
+  EXPECT_GT(piles[Foundation].point.x, 360);
+}
+
+TEST_F(Timing, HintsComeInTurnOrAfterFifteenIdleSecondsAndGoAfterTwo) {
+  Resume(EndGame({"Ks | Qs", "Js", "Ts 8s 7s 6s 5s 4s 3s 2s | As"}, "9s"));
+  const auto hints = SpiderRuleUtility::MultiStepHint(Game().GameCards);
+  for (std::size_t i = 1; i < hints.size(); ++i) {
+    game->Press("btn_hint");
+    game->Wait(0.5);
+    EXPECT_THAT(Texts(), Contains(fmt::format("Move: {}/{}", i, hints.size() - 1)));
+    EXPECT_EQ(GetScene().FindAll<CommonCard>().size(), SpiderDeckSize + 1);
+  }
+  game->Press("btn_hint");
+  game->Wait(0.5);
+  EXPECT_THAT(Texts(), Contains("Deal a new row of cards"));
+  EXPECT_TRUE(GetScene().Find("prefab_draw_hint"));
+  game->Wait(2);
+  EXPECT_FALSE(ShowsHint() || GetScene().Find("prefab_draw_hint"));
+
+  game->Wait(12);
+  game->Tap({360, 900});
+  EXPECT_FALSE(game->WaitUntil([&] { return ShowsHint(); }, 13.9));
+  EXPECT_TRUE(game->WaitUntil([&] { return ShowsHint(); }, 1.2));
+}
+
+TEST_F(Timing, TheClockRunsAgainHoweverTheGameMenuIsLeft) {
+  Resume(OneTapFromACollect());
+  TapCard(Table3);
+  game->Press("btn_game");
+  game->Wait(0.5);
+  TapCard(Table1);  // under the dialog
+  game->Press("btn_daily");
+  game->Wait(3);
+  EXPECT_EQ(Game().TimeCount, 0);
+  game->Press("btn_close");
+  game->Wait(2.8);
+  EXPECT_EQ(Game().TimeCount, 2);
+  EXPECT_EQ(Game().Moves, 1);
+}
+
+TEST_F(Timing, AJourneyDealBlursItsPhotoOnceAtTheFirstMove) {
+  StartAndSettle();
+  const EventRecorder<SetBlurEvent> snapshots;
+  Play({});
+  EXPECT_TRUE(snapshots.empty());
+  SendEvent(NewDealGameEvent{SOLITAIRE_ENTRY_TYPE::PUSH_MAP_PLAY, ENUM_GAME_MODE::pushMap});
+  game->Settle();
+  Play({});
+  Play({});
+  EXPECT_EQ(snapshots.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vorqa::test

@@ -50,8 +50,7 @@ void SpiderGameLayer::InitFlyAd() {
 }
 
 void SpiderGameLayer::RegisterSettingEvents() {
-  RegisterEvent<SetLeftHandEvent>(this,
-                                  [this](const auto& e) { leftHand_ = e.LeftHand; });
+  RegisterEvent<SetLeftHandEvent>(this, [this](const auto& e) { leftHand_ = e.LeftHand; });
   RegisterEvent<CardBackFaceUpdate>(this, [this](const auto& e) {
     for (CommonCard* card : Board->AllCards()) card->UpdateView(e.cbId, e.cfId);
   });
@@ -64,8 +63,7 @@ void SpiderGameLayer::Update() {
   if (Service<Input>().WasPressed(Key::Z)) SendEvent<GameUndoEvent>();
   if (IsWon()) return;
   if (round_.isCheckDue && IsQuiet() && !CollectWholeRun()) CheckTable();
-  if (leftHand_ != Board->layout().IsLeftHand() && IsQuiet())
-    Board->InitPos(leftHand_);
+  if (leftHand_ != Board->layout().IsLeftHand() && IsQuiet()) Board->InitPos(leftHand_);
   // Dialogs pause the clock, and it runs again however the player has left them.
   if (CostomTouch::IsCanTouch()) SendCommand<ContinueCorePlayTimerCommand>();
 }

@@ -117,7 +117,7 @@ class SpiderGameLayer final : public CommonGameLayer {
   Ref<CardDrag> Drag;
   Ref<TableHints> Hints;
 
-  bool leftHand_ = false;  // the board follows once it is quiet
+  bool leftHand_ = false;      // the board follows once it is quiet
   bool isInRewardAd_ = false;  // an ad has covered the game since it last came to the front
 
   Activity touchBlock_;

@@ -85,7 +85,8 @@ Vec2 TableLayout::WandPos(SpiderPilesType pile, int cardCount, int downCount,
   Vec2 first = TablePos(pile, cardCount, downCount, spacing);
   if (cardCount > 0) first.y -= Units(magicWandMargin);
   // Below a long pile the fan closes up, so that it stays clear of the menu bar too.
-  const float step = std::clamp((first.y - spacing.light - LowestY()) / (RankSize - 1), 0.f, spacing.light);
+  const float step =
+      std::clamp((first.y - spacing.light - LowestY()) / (RankSize - 1), 0.f, spacing.light);
   return first - Vec2(0, step * index);
 }
 

@@ -24,9 +24,9 @@ class Timing : public TableTest {
   }
   /// No useful move is left once the stock, its last card first, has been dealt.
   static PileMap OneDealFromADeadEnd() {
-    return EndGame({"Qs | 4s", "Qs | 4s", "Ts | 3s", "Ts | 3s", "8s | 2s", "8s | 2s", "6s", "6s",
-                    "As", "As"},
-                   "Ks Ks Js Js 9s 9s 7s 7s 5s 5s");
+    return EndGame(
+        {"Qs | 4s", "Qs | 4s", "Ts | 3s", "Ts | 3s", "8s | 2s", "8s | 2s", "6s", "6s", "As", "As"},
+        "Ks Ks Js Js 9s 9s 7s 7s 5s 5s");
   }
   static int Collected() { return Game().GameCards[Foundation].GetUpCount() / RankSize; }
   bool ShowsHint() const { return IsShowing(PanelRes::GAME_HINT_MENU); }
@@ -85,7 +85,9 @@ TEST_F(Timing, ANewDealStartsCleanDuringACollectADragAHintOrAWinningWand) {
   const std::function<void()> beginnings[] = {
       [&] { TapCard(Table1); },
       [&] { game->FingerDown(CardPoint(Table4)); },
-      [&] { Hold(Table4, 2, {360, 800}); },
+      [&] {
+        Hold(Table4, 2, {360, 800});
+      },
       [&] { game->Press("btn_hint"); },
       [&] {
         Resume(EndGame({"As | Ks-2s"}));

@@ -88,8 +88,8 @@ TEST_F(WholeGames, AutomaticCollectionUsesTheWandWhenALaterMoveHasSpoiltIt) {
 }
 
 TEST_F(WholeGames, TheWandLeadsOutOfADeadEndAndTheClockRunsAgain) {
-  Resume(EndGame({"Qs 4s | Ks", "Qs 4s | Ks", "Ts 3s | Js", "Ts 3s | Js", "8s 2s | 9s", "8s 2s | 9s",
-                  "6s As | 7s", "As 5s | 7s", "5s", "6s"}));
+  Resume(EndGame({"Qs 4s | Ks", "Qs 4s | Ks", "Ts 3s | Js", "Ts 3s | Js", "8s 2s | 9s",
+                  "8s 2s | 9s", "6s As | 7s", "As 5s | 7s", "5s", "6s"}));
   // The last useful moves.
   Play({Table8, Table9, 1});
   Play({Table9, Table6, 2});

@@ -3,6 +3,7 @@
 #include "shell/commands/statistics_commands.h"
 #include "shell/events/game_events.h"
 #include "shell/records/day_key.h"
+#include "themes/journey/push_map_activity_model.h"
 
 namespace vorqa::test {
 namespace {
@@ -19,6 +20,20 @@ class DailyTest : public MenuTest {
   void SitDownOn(int year, int month, int day) {
     options.now = MakeDate(year, month, day) + std::chrono::hours(12);
     SitDown();
+  }
+
+  /// Wins the deal on the table by its stored line, and goes on from the result to the calendar.
+  void Win(bool restartHalfway) {
+    // A first win would bring up the journey's tip.
+    GetModel<themes::PushMapActivityModel>()->unlockPushMapNeedLevel.SetValue(9);
+    const Line line = WinningLines(Levels().curLevelCfgName).at(Levels().curLevelIndex);
+    for (std::size_t step = 0; step < line.size(); ++step) {
+      if (restartHalfway && step == line.size() / 2) StartAndSettle();
+      Play(line[step]);
+    }
+    ASSERT_TRUE(game->WaitUntil([&] { return CanPress("btn_ok"); }));
+    game->Wait(0.4);
+    game->Press("btn_ok");
   }
 
   static bool DayShows(int day, const std::string& mark) {
@@ -82,6 +97,55 @@ TEST_F(DailyTest, WithTodayWonItOpensOnAnEarlierDayAndOffersReplays) {
   const EventRecorder<NewDealGameEvent> deals;
   Press({"btn_close"});
   EXPECT_THAT(deals, IsEmpty());
+}
+
+TEST_F(DailyTest, AWonDayIsCrownedAndStaysMarkedAlsoAfterARestartInTheMiddle) {
+  StartAndSettle();
+  const struct {
+    int day;
+    bool restartHalfway;
+    const char *before, *after;
+  } games[] = {{12, false, "0/31", "1/31"}, {15, true, "1/31", "2/31"}};
+  for (const auto& [day, restartHalfway, before, after] : games) {
+    SCOPED_TRACE(day);
+    Press({"btn_game"});
+    EXPECT_TRUE(Shows(PanelRes::QUIT_MENU, "img_redDot"));
+    PressAndSettle({"btn_daily", "btn_day" + std::to_string(day), "btn_play"});
+    ASSERT_EQ(Levels().curLevelCfgName, "oneSuitDailyLevels");
+    ASSERT_NO_FATAL_FAILURE(Win(restartHalfway));
+
+    const Node* panel = UIKit::GetPanel(PanelRes::GAME_DAILY)->node();
+    EXPECT_EQ(panel->FindBelow("text_monthScore")->Get<Label>()->text, before);
+    game->Wait(1.9);
+    const Node* cell = panel->FindBelow("btn_day" + std::to_string(day));
+    EXPECT_LT(glm::distance(panel->Find("crown")->Position(), cell->Position()), 1e-3f);
+    EXPECT_FALSE(DayShows(day, "won"));
+    EXPECT_FALSE(CanPress("btn_close") || CanPress("btn_play"));
+    game->Wait(0.2);
+    EXPECT_TRUE(DayShows(day, "won"));
+    EXPECT_THAT(Texts(), IsSupersetOf({after, "Replay"}));
+
+    PressAndSettle({"btn_close"});
+    EXPECT_FALSE(Game().IsDaily);
+    EXPECT_EQ(Game().GameCards, Opening(Levels().GetCurLevelArry()));
+  }
+
+  SitDown();
+  Press({"btn_game", "btn_daily"});
+  EXPECT_TRUE(DayShows(12, "won") && DayShows(15, "won"));
+  EXPECT_TRUE(DayShows(14, "img_chosen"));
+}
+
+TEST_F(DailyTest, PlayingOnFromTheCrownDealsOnlyTheChosenDay) {
+  StartAndSettle();
+  PressAndSettle({"btn_game", "btn_daily", "btn_play"});
+  ASSERT_NO_FATAL_FAILURE(Win(/*restartHalfway=*/false));
+  game->Wait(2.1);
+  const EventRecorder<StartDealEvent> deals;
+  PressAndSettle({"btn_day3", "btn_play"});
+  ASSERT_EQ(deals.size(), 1);
+  EXPECT_TRUE(deals[0].IsDaily);
+  EXPECT_EQ(Game().ChallengeTime, MakeDate(2024, 3, 3));
 }
 
 }  // namespace

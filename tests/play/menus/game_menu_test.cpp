@@ -1,12 +1,17 @@
 #include "engine/device/device.h"
 #include "play/menus/menu_test.h"
+#include "shell/events/game_events.h"
+#include "shell/events/web_events.h"
+#include "shell/models/hall_model.h"
 #include "themes/journey/push_map_activity_model.h"
+#include "themes/journey/push_map_commands.h"
 
 namespace vorqa::test {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
 
 class GameMenuTest : public MenuTest {
  protected:
@@ -25,6 +30,65 @@ class GameMenuTest : public MenuTest {
     return *GetModel<themes::PushMapActivityModel>();
   }
 };
+
+TEST_F(GameMenuTest, ItHoldsThePlayClockUntilItIsClosed) {
+  SitDown();
+  TapCard(spider::Stock);
+  game->Wait(2.5);
+  Press({"btn_game"});
+  const std::int64_t held = Game().TimeCount;
+  EXPECT_GT(held, 0);
+  Press({"btn_statistics", "btn_close"});
+  game->Wait(3);
+  EXPECT_EQ(Game().TimeCount, held);
+  Press({"btn_close"});
+  game->Wait(2);
+  EXPECT_GE(Game().TimeCount, held + 2);
+}
+
+TEST_F(GameMenuTest, ItRestartsAndDealsAClassicGame) {
+  StartAndSettle();
+  const spider::PileMap opening = Game().GameCards;
+  TapCard(spider::Stock);
+  game->Settle();
+  Press({"btn_game"});
+  EXPECT_FALSE(CanPress("btn_map"));
+  PressAndSettle({"btn_restart"});
+  EXPECT_EQ(Game().GameCards, opening);
+
+  PressAndSettle({"btn_game", "btn_newDeal"});
+  EXPECT_NE(Game().GameCards, opening);
+
+  const EventRecorder<shell::RandomGameEvent> shuffles;
+  PressAndSettle({"btn_game", "btn_random"});
+  EXPECT_EQ(shuffles.size(), 1);
+  EXPECT_THAT(Dialogs(), IsEmpty());
+}
+
+TEST_F(GameMenuTest, InAJourneyItReportsTheDealThatIsLeftAndStaysOnTheJourney) {
+  StartAndSettle();
+  SendCommand<themes::ReduceUnlockPushMapNeedLevelCommand>();
+  Journey().ClearWaitShowPhoto();
+  game->Wait(0.1);
+  PressAndSettle({"btn_pushMap", "btn_play"});
+  ASSERT_TRUE(Game().IsPushMapLevel());
+
+  const EventRecorder<shell::WebJourneyReportEvent> reports;
+  PressAndSettle({"btn_game", "btn_restart"});
+  PressAndSettle({"btn_game", "btn_newDeal"});
+  PressAndSettle({"btn_settings", "btn_suit2", "btn_yes"});
+  std::vector<int> endings;
+  for (const auto& report : reports) {
+    if (report.type == 5) endings.push_back(report.extra1);
+  }
+  EXPECT_THAT(endings, ElementsAre(2, 3, 3));
+  EXPECT_TRUE(Game().IsPushMapLevel());
+
+  Press({"btn_game"});
+  EXPECT_FALSE(CanPress("btn_random") || CanPress("btn_daily"));
+  Press({"btn_map"});
+  EXPECT_THAT(Dialogs(), ElementsAre(PanelRes::PUSH_MAP_PANEL));
+}
 
 TEST_F(GameMenuTest, TheBackKeyAsksOnceAndNotWhileLoading) {
   Launch();
@@ -83,6 +147,22 @@ TEST_F(GameMenuTest, TheDebugJourneyButtonsWaitForTheJourney) {
   EXPECT_THAT(Journey().unlockImgIds(), ElementsAre("1"));
   EXPECT_EQ(Journey().lastUnlockImgId.Value(), "1");
   EXPECT_EQ(Journey().waitShowPhoto.Value(), "");
+}
+
+TEST_F(GameMenuTest, TheDebugPanelWinsTheDeal) {
+  StartAndSettle();
+  OpenDebugTools();
+  Press({"btn_victory", "btn_tools"});
+  EXPECT_TRUE(game->WaitUntil([&] { return IsShowing(PanelRes::GAME_RESULT); }));
+  EXPECT_EQ(GetModel<shell::HallModel>()->GetPlayerTotalWinCount(), 1);
+  EXPECT_TRUE(Journey().IsPushMapUnlocked());
+}
+
+TEST_F(GameMenuTest, TheLevelPanelNamesTheNextDeal) {
+  SitDown();
+  UIKit::OpenPanel(PanelRes::SHOW_LEVEL_NAME, {.level = UILevel::Tip});
+  PressAndSettle({"btn_game", "btn_newDeal"});
+  EXPECT_THAT(Texts(), IsSupersetOf({Levels().CurLevel.FileName, Levels().GetCurLevelArry()}));
 }
 
 TEST_F(GameMenuTest, EitherButtonClosesTheNoNetworkNotice) {

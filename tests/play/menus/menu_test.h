@@ -5,7 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "framework/ui/ui_kit.h"
-#include "play/play_test.h"
+#include "play/table/table_test.h"
 #include "shell/tables/panel_res.h"
 #include "support/game/game_test.h"
 
@@ -22,12 +22,12 @@ class SoundRecorder : public std::vector<std::string>, private Object {
 };
 
 /// A test that works the menus from the table.
-class MenuTest : public PlayTest, public IController {
+class MenuTest : public TableTest {
  protected:
   /// Starts or restarts the game, and waits until the cards lie still.
   void SitDown() {
     Start();
-    game->Wait(5);
+    game->Settle();
   }
 
   /// Presses each button in turn, and waits for the panel that it opens or closes.
@@ -36,6 +36,12 @@ class MenuTest : public PlayTest, public IController {
       game->Press(button);
       game->Wait(0.4);
     }
+  }
+
+  /// Presses them, and waits for the deal that the last one starts.
+  void PressAndSettle(std::initializer_list<std::string_view> buttons) {
+    Press(buttons);
+    game->Settle();
   }
 
   /// The open panels other than the two bars.

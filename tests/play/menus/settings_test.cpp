@@ -1,6 +1,8 @@
 #include "engine/device/device.h"
 #include "framework/localization/localization.h"
 #include "play/menus/menu_test.h"
+#include "services/ads/ad_commands.h"
+#include "shell/events/game_events.h"
 #include "shell/events/web_events.h"
 #include "shell/models/hall_model.h"
 #include "shell/tables/audio_res.h"
@@ -13,7 +15,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::IsSupersetOf;
-using ::testing::Not;
+using ::testing::StartsWith;
 
 class SettingsTest : public MenuTest {
  protected:
@@ -37,6 +39,55 @@ TEST_F(SettingsTest, ASwitchReportsItsNewStateAndKeepsItBehindAnotherPanel) {
   EXPECT_THAT(Texts(), Contains("OFF").Times(2));
   EXPECT_FALSE(Shows(PanelRes::GAME_SETTING, "btn_ads/switch/img_on"));
   EXPECT_FALSE(Shows(PanelRes::GAME_SETTING, "btn_rightHand/switch/img_on"));
+}
+
+TEST_F(SettingsTest, EverySwitchTakesEffectAndSurvivesARestart) {
+  const auto expectAll = [this](bool on) {
+    EXPECT_EQ(SendQuery<services::CheckAdsTurnState>(), on);
+    EXPECT_THAT(Texts(), Contains("MOVES").Times(on ? 1 : 0));
+    EXPECT_EQ(CardPoint(spider::Stock).x > 360, on);
+    const SoundRecorder sounds;
+    Press({"btn_settings"});
+    EXPECT_EQ(!sounds.empty(), on);
+    EXPECT_THAT(Texts(), Contains(on ? "ON" : "OFF").Times(4));
+    Press({"btn_close"});
+  };
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on ? "switched on" : "switched off");
+    Press({"btn_settings", "btn_ads", "btn_sound", "btn_moves", "btn_rightHand", "btn_close"});
+    expectAll(on);
+    SitDown();
+    expectAll(on);
+  }
+}
+
+TEST_F(SettingsTest, AnotherSuitCountIsStoredAtOnceAndDealtWhenAskedFor) {
+  const std::string deal = Levels().GetCurLevelArry();
+  Press({"btn_settings", "btn_suit1"});
+  EXPECT_THAT(Dialogs(), ElementsAre(PanelRes::GAME_SETTING));
+  Press({"btn_suit2"});
+  EXPECT_THAT(Dialogs(), ElementsAre(PanelRes::CHOOSE_SUIT_TIP));
+  Press({"btn_cancel"});
+  EXPECT_TRUE(Shows(PanelRes::GAME_SETTING, "btn_suit2/tile/img_chosen"));
+  EXPECT_FALSE(Shows(PanelRes::GAME_SETTING, "btn_suit1/tile/img_chosen"));
+
+  SitDown();
+  EXPECT_EQ(Levels().GetCurLevelArry(), deal);
+  PressAndSettle({"btn_game", "btn_newDeal"});
+  EXPECT_THAT(Levels().curLevelCfgName, StartsWith("twoSuit"));
+
+  const EventRecorder<NewDealGameEvent> deals;
+  PressAndSettle({"btn_settings", "btn_suit4", "btn_yes"});
+  EXPECT_THAT(Levels().curLevelCfgName, StartsWith("fourSuit"));
+  EXPECT_EQ(deals.at(0).newDealType, SOLITAIRE_ENTRY_TYPE::ChangeType);
+}
+
+TEST_F(SettingsTest, DealingFromTheSuitQuestionLeavesTheSettingsForGood) {
+  PressAndSettle({"btn_settings", "btn_suit2", "btn_yes"});
+  UIKit::OpenPanel(PanelRes::GAME_APPRECIATE, {.level = UILevel::PopUI});
+  game->Wait(0.4);
+  Press({"btn_later"});
+  EXPECT_THAT(Dialogs(), IsEmpty());
 }
 
 TEST_F(SettingsTest, PrivacyOpensItsPageAndLeavesTheSettingsOpen) {

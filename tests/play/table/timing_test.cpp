@@ -120,7 +120,7 @@ TEST_F(Timing, ADragEndsWhenTheCardIsStillTurningAndWhenAnUndoComes) {
   game->FingerUp();
   ExpectScreenIsModel();
 
-  Hold(Table6, 1, CardPoint(Table7));
+  Hold(Table4, 2, CardPoint(Table7));
   game->Wait(0.3);
   game->PressKey(Key::Z);
   game->FingerUp();

@@ -41,8 +41,4 @@ bool PlayTest::IsShowing(std::string_view panel) const {
   return std::ranges::count(game->State().panels, panel) > 0;
 }
 
-bool PlayTest::CanPress(std::string_view button) const {
-  return std::ranges::count(drive::ReachableButtons(), button, &drive::ButtonState::name) > 0;
-}
-
 }  // namespace vorqa::test

@@ -23,7 +23,7 @@ class PlayTest : public ::testing::Test {
   void Stop();
 
   bool IsShowing(std::string_view panel) const;
-  bool CanPress(std::string_view button) const;
+  static bool CanPress(std::string_view button) { return drive::CanPress(button); }
   std::vector<std::string> Texts() const { return game->State().texts; }
 
   LogCapture log;

@@ -9,17 +9,6 @@ namespace vorqa::test {
 
 using namespace std::chrono_literals;
 
-TempDir::TempDir() {
-  std::string pattern = std::filesystem::temp_directory_path() / "spider-test-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-  path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
 LogCapture::LogCapture()
     : previous_(SetLogSink([this](Severity severity, std::string_view line) {
         lines_.emplace_back(line);

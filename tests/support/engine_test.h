@@ -8,23 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "drive/desktop/temp_dir.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 
 namespace vorqa::test {
 
-/// A fresh folder that is removed with everything in it.
-class TempDir {
- public:
-  TempDir();
-  TempDir(const TempDir&) = delete;
-  ~TempDir();
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using drive::TempDir;
 
 /// Keeps the log instead of printing it, and prints its warnings and errors if the test fails.
 class LogCapture {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <future>
 
+#include "drive/desktop/virtual_desktop.h"
 #include "engine/draw/draw_test.h"
 #include "engine/draw/list/scene_walk.h"
 #include "engine/host/window.h"
@@ -12,10 +13,11 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "support/shipped_content.h"
-#include "support/virtual_desktop.h"
 
 namespace vorqa::test {
 namespace {
+
+using drive::Eventually, drive::VirtualDesktop;
 
 constexpr const char* kRows[] = {
     "Zwölf Boxkämpfer jagen Viktor quer über den großen Sylter Deich",

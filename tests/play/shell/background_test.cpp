@@ -1,3 +1,4 @@
+#include "drive/desktop/virtual_desktop.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "play/play_test.h"
@@ -10,7 +11,6 @@
 #include "support/game/game_test.h"
 #include "support/loopback_server.h"
 #include "support/pictures.h"
-#include "support/virtual_desktop.h"
 #include "themes/commands/theme_commands.h"
 
 namespace vorqa::test {
@@ -79,7 +79,7 @@ TEST_F(BackgroundTest, ADownloadShowsOnlyWhileItIsStillTheChoice) {
   Choose(500);
   EXPECT_THAT(Picture(), EndsWith("/bg1.png"));
   Choose(4);
-  ASSERT_TRUE(Eventually([&] {
+  ASSERT_TRUE(drive::Eventually([&] {
     game->Step();
     return !arrivals.empty();
   }));

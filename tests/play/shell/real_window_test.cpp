@@ -1,46 +1,18 @@
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <csignal>
 
+#include "drive/desktop/game_process.h"
+#include "drive/desktop/virtual_desktop.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preference_file.h"
 #include "play/play_test.h"
 #include "support/pictures.h"
-#include "support/virtual_desktop.h"
 
 namespace vorqa::test {
 namespace {
 
+using drive::Eventually, drive::GameProcess, drive::VirtualDesktop;
+
 constexpr char kUndoList[] = "SpiderOpList";
-
-/// The built game in a process of its own, which is killed without warning in the end.
-class GameProcess {
- public:
-  explicit GameProcess(const std::filesystem::path& dataDir) {
-    const std::filesystem::path program = DefaultContentDir().parent_path() / "spider";
-    const std::string command = fmt::format(
-        "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec '{0}' --data-dir '{1}' 2>'{1}.log'",
-        program.string(), dataDir.string());
-    id_ = fork();
-    if (id_ < 0) throw std::runtime_error("cannot start the game");
-    if (id_ == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
-      _exit(1);
-    }
-  }
-  GameProcess(const GameProcess&) = delete;
-  ~GameProcess() {
-    kill(id_, SIGKILL);
-    waitpid(id_, nullptr, 0);
-  }
-
- private:
-  pid_t id_;
-};
 
 class RealWindowTest : public PlayTest {
  protected:

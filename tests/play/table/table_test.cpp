@@ -55,12 +55,6 @@ const SpiderGameLayer& TableTest::Table() {
   return dynamic_cast<const SpiderGameLayer&>(*Game().curGameLayer);
 }
 
-Vec2 TableTest::CardPoint(PileType type, int count) {
-  const drive::PileState pile = drive::ReadPiles().at(type);
-  const Vec2 point = count > std::ssize(pile.cards) ? pile.point : pile.cards.end()[-count].point;
-  return glm::clamp(point, Vec2(0), ScreenSize());
-}
-
 void TableTest::DragCards(PileType from, PileType to, int count) {
   game->Drag(CardPoint(from, count), CardPoint(to));
 }
@@ -85,12 +79,6 @@ void TableTest::Play(const LineStep& step) {
     DragCards(step.from, step.to, step.count);
   }
   game->Settle();
-}
-
-void TableTest::ChooseFlight(CARD_COLLECT_ANI_TYPE type) {
-  std::uint64_t seed = 0;
-  while (Random(seed).Int(0, kCollectTypeCount) != static_cast<int>(type)) ++seed;
-  GetRandom() = Random(seed);
 }
 
 void TableTest::ExpectScreenIsModel() {

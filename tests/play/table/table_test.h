@@ -1,18 +1,20 @@
 #pragma once
 
+#include "drive/lib/table_play.h"
 #include "framework/core/roles.h"
 #include "play/play_test.h"
 #include "spider/model/spider_game_model.h"
 #include "spider/model/spider_level_model.h"
 #include "support/game/boards.h"
 #include "support/game/proven_deals.h"
-#include "table/piles/collect_flights.h"
 
 namespace vorqa::table {
 class SpiderGameLayer;
 }
 
 namespace vorqa::test {
+
+using drive::CardPoint, drive::ChooseFlight;
 
 /// A test that plays cards on the real table, with ads switched off.
 class TableTest : public PlayTest, public IController {
@@ -30,16 +32,12 @@ class TableTest : public PlayTest, public IController {
   static spider::SpiderLevelModel& Levels() { return *GetModel<spider::SpiderLevelModel>(); }
   static const table::SpiderGameLayer& Table();
 
-  /// A point on the `count`th card from a pile's end; the pile's centre when it has too few.
-  static Vec2 CardPoint(PileType pile, int count = 1);
   void TapCard(PileType pile, int count = 1) { game->Tap(CardPoint(pile, count)); }
   void DragCards(PileType from, PileType to, int count = 1);
   /// Picks cards up and carries them to a point, without letting go.
   void Hold(PileType from, int count, Vec2 to);
   /// Taps where a tap does what the step says, drags otherwise, and waits for the table.
   void Play(const LineStep& step);
-  /// Seeds the game so that its next collect flies this way.
-  static void ChooseFlight(table::CARD_COLLECT_ANI_TYPE type);
 
   /// Settles, and then expects every card to lie, look and take touches as the model says.
   void ExpectScreenIsModel();

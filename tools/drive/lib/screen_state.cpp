@@ -1,5 +1,6 @@
 #include "drive/lib/screen_state.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/draw/canvas.h"
@@ -68,6 +69,10 @@ std::vector<ButtonState> ReachableButtons() {
     }
   }
   return buttons;
+}
+
+bool CanPress(std::string_view button) {
+  return std::ranges::count(ReachableButtons(), button, &ButtonState::name) > 0;
 }
 
 Vec2 FlipY(Vec2 point) { return {point.x, ScreenSize().y - point.y}; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -46,6 +47,7 @@ bool IsTableSettled();
 /// In tree order, so the topmost is last. Leaves out those that are switched off, faded out,
 /// clipped away or covered.
 std::vector<ButtonState> ReachableButtons();
+bool CanPress(std::string_view button);
 
 /// Between the engine's screen points, from the bottom left, and the driver's, from the top left.
 Vec2 FlipY(Vec2 point);

@@ -61,6 +61,8 @@ bool IsOpaque(const Batch& batch) {
   return !batch.translucent && (!batch.sheet || batch.sheet->opaque);
 }
 
+bool CoversScreen(const Batch& batch) { return batch.fillsScreen && IsOpaque(batch); }
+
 /// Choosing a level for every pixel is wasted on a backdrop that is shown near its own size.
 bool NeedsMipmaps(const Batch& batch, IVec2 screen) {
   const bool isBackdrop = batch.fillsScreen && batch.sheet->opaque;
@@ -138,22 +140,24 @@ Bitmap Renderer::Read(const RenderTexture& target) {
   return pixels;
 }
 
-void Renderer::DrawBatches(const DrawList& list, IVec2 size, bool mustClear) {
+std::span<const Batch> Renderer::Prepare(const DrawList& list) {
   FreeUnusedSheets();
   // From the top down, so that a hidden picture is not even decoded.
   const std::span<const Batch> batches = list.Batches();
-  std::size_t first = batches.size();
-  bool covered = false;
-  while (first > 0 && !covered) {
-    const Batch& batch = batches[--first];
-    for (const Batch::Use& use : batch.uses) {
+  for (std::size_t i = batches.size(); i-- > 0;) {
+    for (const Batch::Use& use : batches[i].uses) {
       if (!use.texture) continue;
-      if (!atlas_.Place(*use.texture).uploaded || !batch.sheet->glName) Bind(*use.texture);
+      if (!atlas_.Place(*use.texture).uploaded || !batches[i].sheet->glName) Bind(*use.texture);
     }
-    covered = batch.fillsScreen && IsOpaque(batch);
+    if (CoversScreen(batches[i])) return batches.subspan(i);
   }
-  if (mustClear || !covered) glClear(GL_COLOR_BUFFER_BIT);
-  for (const Batch& batch : batches.subspan(first)) DrawBatch(batch, size);
+  return batches;
+}
+
+void Renderer::DrawBatches(const DrawList& list, IVec2 size, bool mustClear) {
+  const std::span<const Batch> batches = Prepare(list);
+  if (mustClear || batches.empty() || !CoversScreen(batches.front())) glClear(GL_COLOR_BUFFER_BIT);
+  for (const Batch& batch : batches) DrawBatch(batch, size);
 }
 
 void Renderer::DrawBatch(const Batch& batch, IVec2 size) {

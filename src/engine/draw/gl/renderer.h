@@ -17,6 +17,9 @@ class Renderer {
  public:
   Renderer();
 
+  /// Gets the pictures that the list shows into video memory; drawing does this by itself. Gives
+  /// the batches from the topmost opaque backdrop on.
+  std::span<const Batch> Prepare(const DrawList& list);
   /// Draws into the part of the window's next picture that `view` names, with black around it.
   void DrawToWindow(const DrawList& list, IVec2 windowSize, Slot view);
   /// The same for a picture of the view's size.

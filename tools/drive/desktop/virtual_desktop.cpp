@@ -1,4 +1,4 @@
-#include "support/virtual_desktop.h"
+#include "drive/desktop/virtual_desktop.h"
 
 #include <fmt/format.h>
 #include <sys/prctl.h>
@@ -10,7 +10,7 @@
 
 #include "engine/storage/files.h"
 
-namespace vorqa::test {
+namespace vorqa::drive {
 
 using namespace std::chrono_literals;
 
@@ -65,9 +65,9 @@ bool Eventually(const std::function<bool()>& condition) {
   const auto deadline = std::chrono::steady_clock::now() + 30s;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(20ms);
+    std::this_thread::sleep_for(10ms);
   }
   return true;
 }
 
-}  // namespace vorqa::test
+}  // namespace vorqa::drive

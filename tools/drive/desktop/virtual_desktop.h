@@ -9,7 +9,7 @@
 
 #include "engine/draw/bitmap.h"
 
-namespace vorqa::test {
+namespace vorqa::drive {
 
 /// An X server without a monitor, which is this process's display while it lives.
 class VirtualDesktop {
@@ -33,4 +33,4 @@ class VirtualDesktop {
 /// Waits for the condition; false after 30 real seconds.
 bool Eventually(const std::function<bool()>& condition);
 
-}  // namespace vorqa::test
+}  // namespace vorqa::drive

@@ -1,0 +1,73 @@
+#include "bench/real_window.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+
+#include "bench/player.h"
+#include "drive/desktop/game_process.h"
+#include "drive/desktop/virtual_desktop.h"
+#include "engine/storage/preference_file.h"
+#include "shell/tables/storage_keys.h"
+
+namespace vorqa::bench {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+/// Room for a window of the full logical size.
+constexpr IVec2 kDesktop{900, 1500};
+constexpr int kLaunches = 5;
+/// For start-up, the banner and the first hint to be over.
+constexpr auto kSettlingTime = 6s;
+constexpr auto kIdleTime = 20s;
+
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// The game saves a deal in the frame in which it begins.
+double TimeLaunch(const fs::path& dataDir) {
+  Player(dataDir).GiveConsent();
+  const auto hasDealt = [&] {
+    return PreferenceFile(dataDir / "prefs.db")
+        .Load()
+        .contains(shell::StorageKeys::SpiderTotalLevel);
+  };
+  if (hasDealt()) throw std::logic_error("the first deal is over before the launch");
+  const double start = WallSeconds();
+  const drive::GameProcess game(dataDir);
+  if (!drive::Eventually(hasDealt)) throw std::runtime_error("the game did not deal in its window");
+  return WallSeconds() - start;
+}
+
+/// A game with a move in it is resumed with its clock running.
+void SaveBegunGame(const fs::path& dataDir) {
+  Player player(dataDir);
+  player.SitDown();
+  player.TapPile(spider::Stock);
+}
+
+}  // namespace
+
+WindowFigures WatchRealWindow(const fs::path& folder, bool quick) {
+  std::optional<drive::VirtualDesktop> desktop;
+  if (!std::getenv("DISPLAY")) desktop.emplace(kDesktop, folder);
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
+
+  std::vector<double> launches;
+  while (std::ssize(launches) < (quick ? 1 : kLaunches))
+    launches.push_back(TimeLaunch(folder / fmt::format("launch{}", launches.size())));
+  std::ranges::sort(launches);
+
+  SaveBegunGame(folder / "idle");
+  const drive::GameProcess game(folder / "idle");
+  std::this_thread::sleep_for(quick ? 0s : kSettlingTime);
+  const double start = WallSeconds(), busy = game.CpuSeconds();
+  std::this_thread::sleep_for(quick ? 200ms : kIdleTime);
+  return {launches[launches.size() / 2], (game.CpuSeconds() - busy) / (WallSeconds() - start),
+          game.ResidentBytes()};
+}
+
+}  // namespace vorqa::bench

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace vorqa::bench {
+
+/// What `build/spider` costs as a process of its own.
+struct WindowFigures {
+  /// From starting the program to its first deal; the middle one of several launches.
+  double launchSeconds = 0;
+  /// Of one core, over all threads, with the play clock ticking.
+  double idleShare = 0;
+  std::int64_t residentBytes = 0;
+};
+
+/// Opens the game on the display, or on a virtual one when there is none.
+WindowFigures WatchRealWindow(const std::filesystem::path& folder, bool quick);
+
+}  // namespace vorqa::bench

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+
+namespace vorqa::drive {
+
+/// The built game in a process of its own, which is killed without warning in the end. Its log is a
+/// file beside its data folder.
+class GameProcess {
+ public:
+  explicit GameProcess(const std::filesystem::path& dataDir);
+  GameProcess(const GameProcess&) = delete;
+  ~GameProcess();
+
+  /// Of all its threads so far.
+  double CpuSeconds() const;
+  /// Throws when the game has ended.
+  std::int64_t ResidentBytes() const;
+
+ private:
+  pid_t id_;
+};
+
+/// How much of a running process is in main memory.
+std::int64_t ResidentBytes(pid_t process);
+
+}  // namespace vorqa::drive

@@ -1,0 +1,20 @@
+#include "drive/lib/table_play.h"
+
+#include "drive/lib/screen_state.h"
+#include "engine/runtime/runtime.h"
+
+namespace vorqa::drive {
+
+Vec2 CardPoint(spider::SpiderPilesType type, int count) {
+  const PileState pile = ReadPiles().at(type);
+  const Vec2 point = count > std::ssize(pile.cards) ? pile.point : pile.cards.end()[-count].point;
+  return glm::clamp(point, Vec2(0), ScreenSize());
+}
+
+void ChooseFlight(table::CARD_COLLECT_ANI_TYPE type) {
+  std::uint64_t seed = 0;
+  while (Random(seed).Int(0, table::kCollectTypeCount) != static_cast<int>(type)) ++seed;
+  GetRandom() = Random(seed);
+}
+
+}  // namespace vorqa::drive

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "framework/resources/asset_bundle_download.h"
+#include "framework/resources/asset_bundle_utility.h"
 #include "framework/resources/res_load.h"
 #include "framework/ui/ui_kit.h"
 #include "services/images/load_image_mgr.h"
@@ -44,8 +45,21 @@ bool IsValidConfig(const PushMapConfigData& config) {
   });
 }
 
-void OnLevelGroupBundleLoaded() {
+/// Removes a bundle that has failed to load, so that it counts as missing and is fetched again.
+/// Tells whether it had failed.
+bool DiscardIfDamaged(const std::string& file) {
+  if (ResLoad::Instance().IsLoadAssetBundle(file)) return false;
+  LogWarning("The journey's download {} is damaged and will be fetched again", file);
+  std::error_code ignored;  // one that cannot be removed merely keeps its group out
+  std::filesystem::remove(AssetBundleUtility::GetPersistentDataPath(file), ignored);
+  return true;
+}
+
+void OnLevelGroupBundleLoaded(const std::string& file) {
+  const bool isDamaged = DiscardIfDamaged(file);
   Journey().RefreshMaxLevel();
+  // Asking again at once would only bring the same file, over and over.
+  if (isDamaged) return;
   if (!Journey().waitDownLoadAbData().empty())
     return ICanSendCommand::SendCommand<CheckDownloadNextLevelGroupAssetCommand>();
   Journey().haveNewPhotoLevel.SetValue(true);
@@ -65,6 +79,7 @@ Routine LoadDownloadedLevelGroups() {
     const std::string file = name + ".ab";
     AssetBundleManager::Instance().SetAssetBundleResident(file, true);
     co_await ResLoad::Instance().LoaderAssetBundleAsync(file);
+    DiscardIfDamaged(file);
   }
   Journey().RefreshMaxLevel();
   ICanSendCommand::SendCommand<CheckDownloadNextLevelGroupAssetCommand>();
@@ -78,7 +93,7 @@ void CheckDownloadNextLevelGroupAssetCommand::HandleModelData() {
     LogInfo("PushMap {}  开始下载", file);
     AssetBundleManager::Instance().SetAssetBundleResident(file, true);
     const auto load = [file] {
-      ResLoad::Instance().LoadAssetBundleAsync(file, OnLevelGroupBundleLoaded);
+      ResLoad::Instance().LoadAssetBundleAsync(file, [file] { OnLevelGroupBundleLoaded(file); });
     };
     return downloader.RequestAssetBundleAsync(
         {.abName = name, .url = url, .downloadEndCallback = load});

@@ -20,7 +20,7 @@ class InitPushMapCommand final : public AbstractCommand {
 Routine LoadDownloadedLevelGroups();
 
 /// Starts the download of the first missing bundle that is not on its way. Its arrival starts the
-/// next; a failure waits for this command to be sent again.
+/// next; a failure or a damaged file waits for this command to be sent again.
 class CheckDownloadNextLevelGroupAssetCommand final : public AbstractCommand {
   void HandleModelData() override;
 };

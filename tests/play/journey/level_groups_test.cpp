@@ -5,6 +5,7 @@
 #include "engine/storage/files.h"
 #include "engine/ui/hit_test.h"
 #include "framework/resources/asset_bundle_download.h"
+#include "framework/resources/asset_bundle_utility.h"
 #include "play/journey/journey_test.h"
 #include "shell/storage/config_utillity.h"
 #include "support/fixture_content.h"
@@ -83,7 +84,7 @@ TEST_F(LevelGroupsTest, TheyArriveInTurnAndTheJourneyGoesOnToLevel96) {
               IsSupersetOf({"andes/photo.png", "common/texture/pushMap/push_map_img_bg_1.png"}));
 }
 
-TEST_F(LevelGroupsTest, ALaterGroupCountsWithoutAnEarlierOneAndADamagedOneNever) {
+TEST_F(LevelGroupsTest, ALaterGroupCountsWithoutAnEarlierOne) {
   server.Answer("/alps", {.body = "no bundle", .delivery = ServedReply::Delivery::Held});
   server.Serve("/andes", Bundle("andes"));
   SitDown();
@@ -99,6 +100,31 @@ TEST_F(LevelGroupsTest, ALaterGroupCountsWithoutAnEarlierOneAndADamagedOneNever)
   Press({"btn_pushMap"});
   Scroll(OnMap("scroll_area"), 1);
   EXPECT_EQ(ShownLevels(), Levels(49, 72));
+}
+
+TEST_F(LevelGroupsTest, ABundleThatArrivesOrBecomesDamagedIsFetchedAgain) {
+  server.Serve("/alps", "no bundle");
+  server.Serve("/andes", Bundle("andes"));
+  SitDown();
+  AwaitDownload("/alps");
+  game->Wait(1);
+  EXPECT_TRUE(log.Contains("alps.ab is damaged"));
+  EXPECT_EQ(server.Requests("/alps").size(), 1u) << "it waits for the next win or launch";
+  EXPECT_FALSE(ShowsNewMark());
+
+  server.Serve("/alps", Bundle("alps"));
+  Travel(1);
+  AwaitDownload("/alps");
+  AwaitDownload("/andes");
+  Travel(30);
+  ASSERT_EQ(Journey().completeLevel(), 78);
+
+  ReplaceFile(AssetBundleUtility::GetPersistentDataPath("alps.ab"), Bundle("alps").substr(0, 40));
+  SitDown();
+  AwaitDownload("/alps");
+  EXPECT_EQ(Journey().GetCurTargetLevel(), 79);
+  EXPECT_TRUE(Journey().IsPhotoUnlock("10"));
+  EXPECT_EQ(server.Requests("/andes").size(), 1u);
 }
 
 TEST_F(JourneyTest, AShortJourneyShowsItsLevelsAndNoOthers) {

@@ -69,6 +69,8 @@ void MainBgControl::OnMainBgTempChangeEvent(const MainBgTempChangeEvent& event) 
 void MainBgControl::SetTempBg(const std::string& id, const std::string& configName) {
   Clear();
   if (auto photo = LoadImageMgr::Instance().LoadSprite(id, configName)) Bg->texture = photo;
+  // At start-up there is no earlier picture to keep when the photo's bundle is missing.
+  if (!Bg->texture) ShowShippedPicture(kDefaultBackground);
 }
 
 void MainBgControl::Clear() {

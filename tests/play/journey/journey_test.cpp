@@ -136,6 +136,13 @@ TEST_F(JourneyPlayTest, ItCanBeLeftAndResumed) {
   EXPECT_EQ(reports.back().entrytime, 3);
 }
 
+TEST_F(JourneyPlayTest, ATableWhosePhotoIsMissingStillHasABackground) {
+  Start();
+  SendCommand<themes::SetPushMapAsClassicBgCommand>("77");
+  Start();
+  EXPECT_THAT(Background(), ElementsAre("background/mainBg/big/bg1.png"));
+}
+
 TEST_F(JourneyPlayTest, TheMapStopsTheClockAndLeavesTheDealAlone) {
   SitDown();
   Travel(0);

@@ -63,7 +63,10 @@ Mix_Chunk* SoundDevice::Decoded(const std::shared_ptr<const AudioClip>& clip) {
   const auto [entry, isNew] = decoded_.try_emplace(clip, nullptr);
   if (isNew) {
     const std::string& bytes = clip->bytes();
-    entry->second = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), SDL_TRUE);
+    // Closed here, since the mixer leaks the source of an MP3 that it is asked to close.
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+        SDL_RWFromConstMem(bytes.data(), bytes.size()), SDL_RWclose);
+    entry->second = Mix_LoadWAV_RW(source.get(), SDL_FALSE);
     if (!entry->second) LogError("Cannot decode {}: {}", clip->path(), Mix_GetError());
   }
   return entry->second;

@@ -32,6 +32,6 @@ void UIKit::Back(std::string_view panelName) {
   manager.Pop();
 }
 
-void UIKit::ClearStack() { UIManager::Instance().ClearStack(); }
+void UIKit::ClearUIPanelStack() { UIManager::Instance().ClearStack(); }
 
 }  // namespace vorqa::framework

@@ -35,7 +35,7 @@ class UIKit {
   /// Closes the panel at once and opens the one that was last set aside, reporting neither.
   static void Back(std::string_view panelName);
   /// Forgets the panels that were set aside, when the player leaves by a way that never goes back.
-  static void ClearStack();
+  static void ClearUIPanelStack();
 };
 
 }  // namespace vorqa::framework

@@ -27,7 +27,7 @@ void GameAppreciate::Rate() {
   GetModel<UserModel>()->OpenRateUs.SetValue(true);
   services::Platform::Instance().OpenAppStore(AppConfig::AppId);
   // Settings that were set aside would otherwise come back at some later, unrelated Back.
-  UIKit::ClearStack();
+  UIKit::ClearUIPanelStack();
   CloseSelf();
 }
 

@@ -12,6 +12,11 @@
 
 #include "engine/runtime/runtime.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// SDL talks to the desktop through D-Bus, whose library loses a buffer that we never see.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 namespace vorqa::engine {
 namespace {
 

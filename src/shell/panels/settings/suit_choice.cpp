@@ -41,7 +41,7 @@ void ChooseSuitTip::OnClickBtn(int type) {
 
 void ChooseSuitTip::Deal() {
   // The settings that were set aside would otherwise come back behind some later dialog.
-  UIKit::ClearStack();
+  UIKit::ClearUIPanelStack();
   CloseAudio = false;
   SendCommand<RequestNewDealCommand>(SOLITAIRE_ENTRY_TYPE::ChangeType);
   CloseSelf();

@@ -80,6 +80,7 @@ void SpiderGameLayer::OnOpenNoSolutionPanel(const OpenNoSolutionPanelEvent&) {
 }
 
 void SpiderGameLayer::OnGameVictory(const GameVictoryEvent& e) {
+  if (std::exchange(round_.isWon, true)) return;
   round_.isPushMap = Game().IsPushMapLevel();
   if (round_.isPushMap) {
     SendCommand<themes::ReportPushMapEventCommand>(themes::JourneyResult::Won);

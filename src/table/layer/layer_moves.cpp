@@ -36,7 +36,7 @@ void SpiderGameLayer::RegisterMoveEvents() {
 }
 
 bool SpiderGameLayer::CanPlayFrom(SpiderPilesType pile) const {
-  if (!CheckCanTouch()) return false;
+  if (!CheckCanTouch() || IsWon()) return false;
   if (IsTable(pile)) return !isDealingCard_ && !Board->Pile(pile).isCollecting;
   // The stock waits while a pile that is empty by now still shows its run.
   return pile == Stock && std::ranges::none_of(kTables, [this](auto type) {

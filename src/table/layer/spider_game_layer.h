@@ -27,6 +27,8 @@ class SpiderGameLayer final : public CommonGameLayer {
   bool CheckCanTouch() const { return !touchBlock_ && !isAutoCollection_; }
   /// Whether a game is on the table and everything that was set going has ended.
   bool IsSettled() const;
+  /// Whether the game is over: by its cards, or because the debug panel has declared it won.
+  bool IsWon() const { return round_.isWon || Rules::IsGameVictory(Game().GameCards); }
 
   void Describe(Fields& fields) override;
 
@@ -40,7 +42,6 @@ class SpiderGameLayer final : public CommonGameLayer {
   void InitFlyAd();
   static SpiderGameModel& Game() { return *GetModel<SpiderGameModel>(); }
   static SpiderLevelModel& Levels() { return *GetModel<SpiderLevelModel>(); }
-  static bool IsWon() { return Rules::IsGameVictory(Game().GameCards); }
   /// Whether no deal, collect, wand or other flight is under way.
   bool IsQuiet() const;
   void CheckTable();
@@ -130,6 +131,7 @@ class SpiderGameLayer final : public CommonGameLayer {
   /// What starts afresh with every game.
   struct {
     bool isDaily = false;
+    bool isWon = false;
     bool isPushMap = false;     // known once it is won
     bool alreadyStart = false;  // the play clock
     bool isFirstClickOrDrag = false;

@@ -3,6 +3,7 @@
 #include "shell/commands/setting_commands.h"
 #include "shell/events/effect_events.h"
 #include "shell/events/game_events.h"
+#include "shell/models/hall_model.h"
 #include "shell/tables/panel_res.h"
 #include "support/game/game_test.h"
 #include "table/layer/spider_game_layer.h"
@@ -111,6 +112,19 @@ TEST_F(Timing, ANewDealStartsCleanDuringACollectADragAHintOrAWinningWand) {
     EXPECT_EQ(Game().Score, 0);
     EXPECT_FALSE(IsShowing(PanelRes::GAME_RESULT));
   }
+}
+
+TEST_F(Timing, ADealThatIsDeclaredWonCountsOnceAndTakesNoWand) {
+  Resume(OneTapFromACollect());
+  SendEvent<GameVictoryEvent>();
+  SendEvent<GameVictoryEvent>();
+  SendEvent<UseMagicWandEvent>();
+  EXPECT_EQ(Collected(), 6);
+  SendEvent<NewDealGameEvent>();
+  ExpectScreenIsModel();
+  EXPECT_EQ(Collected(), 0);
+  EXPECT_EQ(GetModel<HallModel>()->GetPlayerTotalWinCount(), 1);
+  EXPECT_EQ(GetModel<HallModel>()->GetPlayerTotalPlayedCount(), 1);
 }
 
 TEST_F(Timing, ADragEndsWhenTheCardIsStillTurningAndWhenAnUndoComes) {

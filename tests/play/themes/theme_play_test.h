@@ -3,8 +3,7 @@
 #include <string>
 
 #include "engine/draw/bitmap.h"
-#include "framework/core/roles.h"
-#include "play/play_test.h"
+#include "play/table/table_test.h"
 #include "shell/models/hall_model.h"
 #include "shell/models/user_model.h"
 #include "support/loopback_server.h"
@@ -12,7 +11,7 @@
 namespace vorqa::test {
 
 /// Plays the game with its own themes, or with a catalogue of which a loopback server has the rest.
-class ThemePlayTest : public PlayTest, public IController {
+class ThemePlayTest : public TableTest {
  protected:
   // The colours of what the server has.
   static constexpr unsigned kPreview = 0x00ffff, kPicture = 0xff00ff, kAnimated = 0xffff00;

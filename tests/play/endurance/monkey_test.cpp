@@ -134,17 +134,35 @@ TEST_F(MonkeyTest, GetsEverywhereAndBreaksNothing) {
   Roam({&Monkey::WinTheDeal, &Monkey::TravelTheJourney, &Monkey::BrowseTheMenus,
         &Monkey::CatchTheBee, &Monkey::PlayIntoADeadEnd, &Monkey::ComeBackLater,
         &Monkey::UseTheDebugPanel, &Monkey::PlayADailyChallenge},
-       {kAd, kBee, kCelebration, kWin, GAME_TEST, QUIT_MENU, QUIT_TIP, GAME_SETTING, GAME_RULE,
-        GAME_STATISTICS, CHOOSE_SUIT_TIP, GAME_DAILY, GAME_THEMES, GAME_HINT_MENU, GAME_LOSE_PANEL,
-        GAME_MAGIC_WAND, GAME_RESULT, REWARD_BG_EVENT_PANEL, PUSH_MAP_PANEL,
-        PREFAB_PUSH_MAP_TIP_PANEL, PREFAB_PUSH_NEW_PHOTO_PANEL, PREFAB_PUSH_MAP_ALBUM_PANEL});
+       {kAd,
+        kBee,
+        kCelebration,
+        kWin,
+        GAME_TEST,
+        QUIT_MENU,
+        QUIT_TIP,
+        GAME_SETTING,
+        GAME_RULE,
+        GAME_STATISTICS,
+        CHOOSE_SUIT_TIP,
+        GAME_DAILY,
+        GAME_THEMES,
+        GAME_HINT_MENU,
+        GAME_LOSE_PANEL,
+        GAME_MAGIC_WAND,
+        GAME_RESULT,
+        REWARD_BG_EVENT_PANEL,
+        PUSH_MAP_PANEL,
+        PREFAB_PUSH_MAP_TIP_PANEL,
+        PREFAB_PUSH_NEW_PHOTO_PANEL,
+        PREFAB_PUSH_MAP_ALBUM_PANEL});
 }
 
 // Replies come in real time, so here a seed does not repeat a run exactly.
 TEST_F(MonkeyTest, BreaksNothingWhileThemesDownload) {
   ShipServedThemes();
-  Roam({&Monkey::TryOnThemes, &Monkey::TryOnThemes, &Monkey::CatchTheBee,
-        &Monkey::TryOnThemes, &Monkey::ComeBackLater, &Monkey::Reinstall},
+  Roam({&Monkey::TryOnThemes, &Monkey::TryOnThemes, &Monkey::CatchTheBee, &Monkey::TryOnThemes,
+        &Monkey::ComeBackLater, &Monkey::Reinstall},
        {GAME_DOWNLOAD_TIP, COMMON_LOADING});
 }
 

@@ -5,7 +5,7 @@
 #include "framework/resources/asset_bundle_manager.h"
 #include "framework/ui/ui_kit.h"
 #include "shell/models/hall_model.h"
-#include "shell/panels/panel_data.h"
+#include "shell/records/panel_data.h"
 #include "shell/tables/panel_res.h"
 #include "support/game/game_test.h"
 

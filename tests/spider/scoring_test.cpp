@@ -5,7 +5,7 @@
 #include "framework/ui/ui_kit.h"
 #include "shell/events/web_events.h"
 #include "shell/models/user_model.h"
-#include "shell/panels/result_data.h"
+#include "shell/records/result_data.h"
 #include "shell/tables/panel_res.h"
 #include "spider_test.h"
 

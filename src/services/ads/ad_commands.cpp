@@ -9,8 +9,8 @@
 #include "shell/models/config_model.h"
 #include "shell/models/hall_model.h"
 #include "shell/models/user_model.h"
+#include "shell/records/tip_data.h"
 #include "shell/tables/panel_res.h"
-#include "shell/tips/tip_data.h"
 #include "spider/model/spider_level_model.h"
 
 namespace vorqa::services {

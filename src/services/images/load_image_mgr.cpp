@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/net/http.h"
 #include "framework/resources/res_load.h"
-#include "services/images/game_util.h"
+#include "services/platform/game_util.h"
 #include "shell/events/theme_events.h"
 #include "shell/storage/config_utillity.h"
 

@@ -6,8 +6,8 @@
 #include "shell/commands/panel_commands.h"
 #include "shell/events/game_events.h"
 #include "shell/events/menu_events.h"
+#include "shell/records/tip_data.h"
 #include "shell/tables/panel_res.h"
-#include "shell/tips/tip_data.h"
 #include "spider/events.h"
 #include "spider/model/spider_game_model.h"
 

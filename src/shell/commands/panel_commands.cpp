@@ -4,7 +4,7 @@
 #include "shell/commands/setting_commands.h"
 #include "shell/commands/statistics_commands.h"
 #include "shell/models/hall_model.h"
-#include "shell/panels/panel_data.h"
+#include "shell/records/panel_data.h"
 #include "shell/tables/panel_res.h"
 
 namespace vorqa::shell {

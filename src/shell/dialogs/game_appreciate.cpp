@@ -2,7 +2,7 @@
 
 #include "engine/template/fields.h"
 #include "framework/ui/ui_kit.h"
-#include "services/images/game_util.h"
+#include "services/platform/game_util.h"
 #include "services/platform/platform.h"
 #include "shell/models/hall_model.h"
 #include "shell/models/user_model.h"

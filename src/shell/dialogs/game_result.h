@@ -4,7 +4,7 @@
 #include "framework/core/roles.h"
 #include "framework/ui/ui_panel.h"
 #include "framework/ui/widgets.h"
-#include "shell/panels/result_data.h"
+#include "shell/records/result_data.h"
 
 namespace vorqa::shell {
 

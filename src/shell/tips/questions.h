@@ -4,7 +4,7 @@
 #include "engine/ui/label.h"
 #include "framework/core/roles.h"
 #include "framework/ui/ui_panel.h"
-#include "shell/tips/tip_data.h"
+#include "shell/records/tip_data.h"
 
 namespace vorqa::shell {
 

@@ -2,7 +2,7 @@
 
 #include "engine/template/fields.h"
 #include "engine/tween/tweens.h"
-#include "shell/tips/tip_data.h"
+#include "shell/records/tip_data.h"
 
 namespace vorqa::shell {
 namespace {

@@ -6,7 +6,7 @@
 #include "shell/commands/statistics_commands.h"
 #include "shell/events/web_events.h"
 #include "shell/models/user_model.h"
-#include "shell/panels/result_data.h"
+#include "shell/records/result_data.h"
 #include "shell/storage/storage_utillity.h"
 #include "shell/tables/panel_res.h"
 #include "shell/tables/storage_keys.h"

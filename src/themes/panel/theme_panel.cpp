@@ -5,9 +5,9 @@
 #include "framework/audio/audio_kit.h"
 #include "framework/ui/ui_kit.h"
 #include "shell/models/hall_model.h"
+#include "shell/records/tip_data.h"
 #include "shell/tables/audio_res.h"
 #include "shell/tables/panel_res.h"
-#include "shell/tips/tip_data.h"
 #include "spider/commands/counter_commands.h"
 
 namespace vorqa::themes {

@@ -7,9 +7,9 @@
 #include "shell/events/game_events.h"
 #include "shell/models/hall_model.h"
 #include "shell/models/user_model.h"
-#include "shell/panels/result_data.h"
+#include "shell/records/result_data.h"
+#include "shell/records/tip_data.h"
 #include "shell/tables/panel_res.h"
-#include "shell/tips/tip_data.h"
 #include "spider/model/spider_game_model.h"
 #include "support/game/game_test.h"
 

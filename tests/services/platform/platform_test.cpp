@@ -4,7 +4,7 @@
 
 #include "engine/device/device.h"
 #include "framework/core/hooks.h"
-#include "services/images/game_util.h"
+#include "services/platform/game_util.h"
 #include "shell/events/web_events.h"
 #include "shell/models/user_model.h"
 #include "shell/records/config_records.h"

@@ -9,7 +9,7 @@
 #include "framework/audio/audio_kit.h"
 #include "framework/localization/localization.h"
 #include "shell/events/game_events.h"
-#include "shell/panels/panel_data.h"
+#include "shell/records/panel_data.h"
 #include "shell/tables/audio_res.h"
 
 namespace vorqa::shell {

@@ -5,7 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_kit.h"
 #include "framework/localization/localization.h"
-#include "shell/panels/panel_data.h"
+#include "shell/records/panel_data.h"
 #include "shell/tables/audio_res.h"
 
 namespace vorqa::shell {

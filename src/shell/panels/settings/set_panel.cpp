@@ -8,8 +8,8 @@
 #include "framework/ui/ui_kit.h"
 #include "framework/util/enum_name.h"
 #include "shell/commands/panel_commands.h"
-#include "shell/panels/panel_data.h"
 #include "shell/panels/settings/set_item.h"
+#include "shell/records/panel_data.h"
 
 namespace vorqa::shell {
 

@@ -1,4 +1,4 @@
-#include "services/images/game_util.h"
+#include "services/platform/game_util.h"
 
 #include <fmt/format.h>
 

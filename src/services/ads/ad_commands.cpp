@@ -5,11 +5,11 @@
 #include "framework/ui/ui_kit.h"
 #include "services/ads/ad_sdk.h"
 #include "services/platform/platform.h"
+#include "shell/commands/panel_commands.h"
 #include "shell/commands/player_queries.h"
 #include "shell/models/config_model.h"
 #include "shell/models/hall_model.h"
 #include "shell/models/user_model.h"
-#include "shell/records/tip_data.h"
 #include "shell/tables/panel_res.h"
 #include "spider/model/spider_level_model.h"
 
@@ -75,9 +75,7 @@ void TryShowRewardAdCommand::HandleModelData() {
       .ad_LOCATION = adLocation,
       .rewardAdGetRewardCall = ReportAndThen<AttributionRewardReportCommand>(endCall)};
   if (AdSdk::Instance().ShowAd(request)) return OpenAdLoadingPanel();
-  UIKit::OpenPanel(shell::PanelRes::COMMON_TIP, {.level = UILevel::AlwayTop,
-                                                 .openAction = PanelOpenAction::Normal,
-                                                 .uiData = shell::HintData{.TextID = "no_ads"}});
+  SendCommand<shell::ShowCommonTipCommand>("no_ads");
 }
 
 void TryShowInterstitialAdCommand::HandleModelData() {

@@ -11,4 +11,10 @@ class LegacyAdsSDK final : public Singleton<LegacyAdsSDK> {
   float InterstitialAdTimeInterval = 30;  ///< Seconds.
 };
 
+// Its failure notices, which end the wait behind AdLoadingPanel. AdSdk sends none of them: after a
+// failure of its own that panel times out.
+struct InterstitialAdLoadFailedEvent {};
+struct InterstitialAdShowFailedEvent {};
+struct RewardAdShowFailedEvent {};
+
 }  // namespace vorqa::services

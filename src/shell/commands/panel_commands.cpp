@@ -5,6 +5,7 @@
 #include "shell/commands/statistics_commands.h"
 #include "shell/models/hall_model.h"
 #include "shell/records/panel_data.h"
+#include "shell/records/tip_data.h"
 #include "shell/tables/panel_res.h"
 
 namespace vorqa::shell {
@@ -66,6 +67,12 @@ void SetHowToPlayCommand::HandleEvent() {
 void SetRateUsCommand::HandleEvent() {
   UIKit::ClosePanel(PanelRes::GAME_SETTING, {.pushStack = true});
   UIKit::OpenPanel(PanelRes::GAME_APPRECIATE);
+}
+
+void ShowCommonTipCommand::HandleEvent() {
+  UIKit::OpenPanel(PanelRes::COMMON_TIP, {.level = UILevel::AlwayTop,
+                                          .openAction = PanelOpenAction::Normal,
+                                          .uiData = HintData{.TextID = textId_}});
 }
 
 }  // namespace vorqa::shell

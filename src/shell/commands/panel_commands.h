@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/runtime/clock.h"
 #include "framework/core/roles.h"
@@ -36,6 +38,17 @@ class SetHowToPlayCommand final : public AbstractCommand {
 /// Goes from the settings to the rate-us dialog.
 class SetRateUsCommand final : public AbstractCommand {
   void HandleEvent() override;
+};
+
+/// Shows the text of a language key for a moment, over everything else.
+class ShowCommonTipCommand final : public AbstractCommand {
+ public:
+  explicit ShowCommonTipCommand(std::string textId) : textId_(std::move(textId)) {}
+
+ private:
+  void HandleEvent() override;
+
+  std::string textId_;
 };
 
 }  // namespace vorqa::shell

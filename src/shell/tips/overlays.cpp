@@ -1,7 +1,10 @@
 #include "shell/tips/overlays.h"
 
+#include "engine/core/log.h"
 #include "engine/template/fields.h"
 #include "engine/tween/tweens.h"
+#include "services/ads/legacy_ads_sdk.h"
+#include "shell/commands/panel_commands.h"
 #include "shell/records/tip_data.h"
 
 namespace vorqa::shell {
@@ -13,7 +16,19 @@ constexpr float kSpinnerDelay = 2;
 
 }  // namespace
 
+template <class Failure>
+void AdLoadingPanel::GiveUpOn(std::string_view logLine) {
+  RegisterEvent<Failure>(this, [this, logLine](const Failure&) {
+    LogInfo("{}", logLine);
+    SendCommand<ShowCommonTipCommand>("no_ads");
+    CloseSelf();
+  });
+}
+
 void AdLoadingPanel::OnInit(const UIData&) {
+  GiveUpOn<services::InterstitialAdLoadFailedEvent>("IsInterstitialAd  加载失败");
+  GiveUpOn<services::InterstitialAdShowFailedEvent>("IsInterstitialAd  展示失败");
+  GiveUpOn<services::RewardAdShowFailedEvent>("RewardAd  展示失败");
   tween::After(this, kLongestAdWait, [this] { CloseSelf(); });
 }
 

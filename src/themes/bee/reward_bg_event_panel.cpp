@@ -1,11 +1,9 @@
 #include "themes/bee/reward_bg_event_panel.h"
 
 #include "engine/template/fields.h"
-#include "framework/ui/ui_kit.h"
 #include "services/ads/ad_commands.h"
+#include "shell/commands/panel_commands.h"
 #include "shell/events/theme_events.h"
-#include "shell/records/tip_data.h"
-#include "shell/tables/panel_res.h"
 #include "spider/commands/counter_commands.h"
 #include "spider/model/spider_game_model.h"
 #include "themes/catalogue/theme_assets.h"
@@ -45,13 +43,8 @@ void RewardBgEventPanel::ShowEnd(int backgroundId) {
   SendCommand<UnlockAdRewardBgCommand>(backgroundId);
   SendCommand<ChangeMainBgCommand>(backgroundId);
   SendEvent<MainBgUpdate>();
-  if (GetModel<spider::SpiderGameModel>()->IsPushMapLevel()) {
-    // The table keeps the journey's photo.
-    UIKit::OpenPanel(PanelRes::COMMON_TIP,
-                     {.level = UILevel::AlwayTop,
-                      .openAction = PanelOpenAction::Normal,
-                      .uiData = HintData{.TextID = "already_set_classic_bg"}});
-  }
+  // The table keeps the journey's photo.
+  if (GetModel<spider::SpiderGameModel>()->IsPushMapLevel()) SendCommand<ShowCommonTipCommand>("already_set_classic_bg");
   SendCommand<spider::ContinueCorePlayTimerCommand>();
 }
 

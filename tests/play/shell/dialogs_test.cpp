@@ -4,6 +4,7 @@
 #include "framework/ui/ui_kit.h"
 #include "framework/util/time_utils.h"
 #include "play/play_test.h"
+#include "services/ads/legacy_ads_sdk.h"
 #include "shell/events/game_events.h"
 #include "shell/models/hall_model.h"
 #include "shell/models/user_model.h"
@@ -191,6 +192,20 @@ TEST_F(DialogsTest, TipsAndOverlaysCloseThemselvesOnTime) {
                {COMMON_LOADING, {}, 10}};
   for (const auto& [panel, data, seconds] : cases) {
     EXPECT_NEAR(Lifetime(panel, data), seconds, 0.05) << panel;
+  }
+}
+
+TEST_F(DialogsTest, AFailureNoticeTurnsTheAdOverlayIntoATip) {
+  using namespace services;
+  for (const auto fail : {+[] { SendEvent<InterstitialAdLoadFailedEvent>(); },
+                          +[] { SendEvent<InterstitialAdShowFailedEvent>(); },
+                          +[] { SendEvent<RewardAdShowFailedEvent>(); }}) {
+    Open(AD_LOADING_PANEL);
+    fail();
+    game->Wait(0.5);
+    EXPECT_THAT(game->State().panels, UnorderedElementsAre(TOP_MENU, GAME_MENU, COMMON_TIP));
+    EXPECT_THAT(Texts(), Contains(StartsWith("No ad")));
+    game->Wait(2);
   }
 }
 

@@ -45,7 +45,7 @@ using services::ReportKey;
 
 namespace {
 
-constexpr const char* kBundles[] = {"config.ab",  "language.ab",     "font.ab",   "shader.ab",
+constexpr const char* bundles[] = {"config.ab",  "language.ab",     "font.ab",   "shader.ab",
                                     "card.ab",    "background.ab",   "common.ab", "photo.ab",
                                     "photobg.ab", "photocardback.ab"};
 
@@ -80,7 +80,7 @@ void LoadingScene::Awake() {
   SendEvent<WebUserLoginEvent>();
   SendCommand<LoadVersionConfigCommand>();
   SendEvent<WebGetVersionConfigEvent>();
-  SendEvent<WebGetAdsConfigEvent>();
+  LoadAdsConfig();
   Platform::Instance().InitAllSdk();
   GetDisplay().neverSleep = true;
   if (ShowLoading()) ContinueStart();
@@ -94,6 +94,8 @@ void LoadingScene::AddADIdListener() {
     });
   });
 }
+
+void LoadingScene::LoadAdsConfig() { SendEvent<WebGetAdsConfigEvent>(); }
 
 bool LoadingScene::ShowLoading() {
   Platform::Instance().OnReportEvent(ReportEvent::ShowStartBtn, ReportKey::unkown, "");
@@ -110,7 +112,7 @@ Routine LoadingScene::Init() {
   services::LegacyAdsSDK::Instance().InterstitialAdTimeInterval =
       GetModel<ConfigModel>()->AdsConfig.cooldown;
   if (!AssetBundleManager::Instance().Initialize()) co_return;
-  for (const char* bundle : kBundles) co_await LoadResident(bundle);
+  for (const char* bundle : bundles) co_await LoadResident(bundle);
   LoadThemeConfig();
   co_await LoadCardFace();
   LoadLevelConfig();

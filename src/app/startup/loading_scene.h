@@ -19,6 +19,7 @@ class LoadingScene final : public Behaviour, IController {
   void OnApplicationPause(bool paused) override;
 
   void AddADIdListener();
+  void LoadAdsConfig();
   /// Whether the consent is stored already; if not, the screen asks for it.
   bool ShowLoading();
   void ContinueStart() { StartRoutine(Init()); }

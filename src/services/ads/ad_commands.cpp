@@ -20,10 +20,10 @@ namespace {
 using enum AttributionEvent;
 
 constexpr Milestone kRewardMilestones[] = {{1, RewardedAd1}, {2, RewardedAd2}, {5, RewardedAd5}};
-constexpr Milestone kFirstDayRewardMilestones[] = {
+constexpr Milestone AF_NEED_REPORT_FIRST_DAY_REWARD_AD_MAP[] = {
     {1, FirstDayRewardedAd1}, {3, FirstDayRewardedAd3}, {5, FirstDayRewardedAd5}};
-constexpr Milestone kInterstitialMilestones[] = {{5, Interstitial5}, {7, Interstitial7}};
-constexpr Milestone kFirstDayInterstitialMilestones[] = {
+constexpr Milestone AF_REPORT_INTERSTITAL_MAP[] = {{5, Interstitial5}, {7, Interstitial7}};
+constexpr Milestone AF_NEED_REPORT_INTERSTITAL_MAP[] = {
     {3, FirstDayInterstitial3}, {5, FirstDayInterstitial5}, {7, FirstDayInterstitial7}};
 
 /// Counts a rewarded ad that was watched, and reports the milestones that it reaches.
@@ -33,7 +33,7 @@ class AttributionRewardReportCommand final : public AbstractCommand {
     user->AddAndSaveRewardAdCount();
     Platform::Instance().ReportMilestone(kRewardMilestones, user->RewardAdCount);
     if (SendQuery<shell::IsFirstDayQuery>()) {
-      Platform::Instance().ReportMilestone(kFirstDayRewardMilestones, user->RewardAdCount);
+      Platform::Instance().ReportMilestone(AF_NEED_REPORT_FIRST_DAY_REWARD_AD_MAP, user->RewardAdCount);
     }
   }
 };
@@ -44,10 +44,10 @@ class AttributionInterstitialReportCommand final : public AbstractCommand {
     auto* hall = GetModel<shell::HallModel>();
     hall->InterstitialAdPlayedAdd();
     if (SendQuery<shell::IsFirstDayQuery>()) {
-      Platform::Instance().ReportMilestone(kFirstDayInterstitialMilestones,
+      Platform::Instance().ReportMilestone(AF_NEED_REPORT_INTERSTITAL_MAP,
                                            hall->interstitialAdPlayed);
     }
-    Platform::Instance().ReportMilestone(kInterstitialMilestones, hall->interstitialAdPlayed);
+    Platform::Instance().ReportMilestone(AF_REPORT_INTERSTITAL_MAP, hall->interstitialAdPlayed);
   }
 };
 

@@ -14,6 +14,7 @@ namespace vorqa::services {
 namespace {
 
 using enum ENUM_AD_TYPE;
+using enum ENUM_AD_PLAY_FAILED_CODE;
 using enum ENUM_AD_REPORT_TYPE;
 
 constexpr int kInterstitialCooldownSeconds = 30;
@@ -60,9 +61,12 @@ bool AdSdk::ShowAd(const ShowAdData& data) {
 }
 
 bool AdSdk::IsAllowed(const ShowAdData& data) const {
-  if (!data.extraShowCondition) return false;
-  if (data.ad_TYPE == Banner) return blockBannerCount == 0;
-  if (data.ad_TYPE == Reward || !lastInterstitialClose) return true;
+  if (data.ad_TYPE == Banner && blockBannerCount > 0) return false;
+  return data.extraShowCondition && IsAdEndOfCooling(data.ad_TYPE);
+}
+
+bool AdSdk::IsAdEndOfCooling(ENUM_AD_TYPE adType) const {
+  if (adType != Interstitial || !lastInterstitialClose) return true;
   return RealSeconds() - *lastInterstitialClose >= kInterstitialCooldownSeconds;
 }
 
@@ -94,16 +98,15 @@ void AdSdk::OnAdLoadStart(ENUM_AD_TYPE adType) {
 void AdSdk::OnAdNotice(ENUM_AD_TYPE adType, const AdNotice& notice) {
   switch (notice.kind) {
     case AdNotice::Kind::Loaded:
-      return SendEvent(AdLoadedEvent{adType});
+      return OnAdLoaded(adType);
     case AdNotice::Kind::FailedToLoad:
-      return ReportNoAd(adType, ENUM_AD_LOCATION::DefaultLoadAd);
+      return OnAdLoadFailed(adType);
     case AdNotice::Kind::Opening:
-      if (adType == Banner) OnBannerOpened();
-      return;
+      return OnAdOpened(adType);
     case AdNotice::Kind::FailedToShow:
       return OnAdShowFailed(adType);
     case AdNotice::Kind::EarnedReward:
-      return RunCallback(adType, &ShowAdData::rewardAdGetRewardCall);
+      return OnUserGetAdReward(adType);
     case AdNotice::Kind::Closed:
       return OnAdClosed(adType);
     case AdNotice::Kind::Paid:
@@ -111,14 +114,25 @@ void AdSdk::OnAdNotice(ENUM_AD_TYPE adType, const AdNotice& notice) {
   }
 }
 
+void AdSdk::OnAdLoaded(ENUM_AD_TYPE adType) { SendEvent(AdLoadedEvent{adType}); }
+
+void AdSdk::OnAdLoadFailed(ENUM_AD_TYPE adType) {
+  ReportNoAd(adType, ENUM_AD_LOCATION::DefaultLoadAd);
+}
+
 void AdSdk::OnAdShow(ENUM_AD_TYPE adType) {
   SendEvent(AdShowEvent{adType});
   Reports().OnReportAdEvent(AD_PLAY_SUCCESS, adType, GetCurAdLocation(adType));
 }
 
-void AdSdk::OnBannerOpened() {
+void AdSdk::OnAdOpened(ENUM_AD_TYPE adType) {
+  if (adType != Banner) return;
   if (blockBannerCount > 0) return curAdSdk->SetBannerViewActive(false);
   Reports().OnReportAdEvent(AD_PLAY_SUCCESS, Banner, GetCurAdLocation(Banner));
+}
+
+void AdSdk::OnUserGetAdReward(ENUM_AD_TYPE adType) {
+  RunCallback(adType, &ShowAdData::rewardAdGetRewardCall);
 }
 
 void AdSdk::OnAdClosed(ENUM_AD_TYPE adType) {
@@ -131,7 +145,7 @@ void AdSdk::OnAdClosed(ENUM_AD_TYPE adType) {
 }
 
 void AdSdk::OnAdShowFailed(ENUM_AD_TYPE adType) {
-  Reports().OnReportAdEvent(AD_PLAY_FAILED, adType, GetCurAdLocation(adType), {"AD_SHOW_FAILED"});
+  Reports().OnReportAdEvent(AD_PLAY_FAILED, adType, GetCurAdLocation(adType), {std::string(EnumName(AD_SHOW_FAILED))});
   SendEvent(AdShowFailedEvent{adType});
   if (adType != Banner) curAdSdk->LoadAd(adType);
 }
@@ -152,7 +166,7 @@ void AdSdk::OnAdRevenue(ENUM_AD_TYPE adType, const AdValue& value) {
 void AdSdk::ReportNoAd(ENUM_AD_TYPE adType, ENUM_AD_LOCATION location) const {
   Reports().OnReportAdEvent(
       AD_PLAY_FAILED, adType, location,
-      {"NO_AD", curAdSdk->GetAdLoadErrorCode(adType), curAdSdk->GetAdLoadErrorMessage(adType)});
+      {std::string(EnumName(NO_AD)), curAdSdk->GetAdLoadErrorCode(adType), curAdSdk->GetAdLoadErrorMessage(adType)});
 }
 
 }  // namespace vorqa::services

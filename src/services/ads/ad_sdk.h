@@ -30,13 +30,17 @@ class AdSdk final : public BehaviourSingleton<AdSdk>,
   void Update() override;
 
   bool IsAllowed(const ShowAdData& data) const;
+  bool IsAdEndOfCooling(ENUM_AD_TYPE adType) const;
   ENUM_AD_LOCATION GetCurAdLocation(ENUM_AD_TYPE adType) const;
   void RunCallback(ENUM_AD_TYPE adType, std::function<void()> ShowAdData::*callback);
 
   void OnAdLoadStart(ENUM_AD_TYPE adType) override;
   void OnAdNotice(ENUM_AD_TYPE adType, const AdNotice& notice) override;
+  void OnAdLoaded(ENUM_AD_TYPE adType);
+  void OnAdLoadFailed(ENUM_AD_TYPE adType);
   void OnAdShow(ENUM_AD_TYPE adType);
-  void OnBannerOpened();
+  void OnAdOpened(ENUM_AD_TYPE adType);
+  void OnUserGetAdReward(ENUM_AD_TYPE adType);
   void OnAdClosed(ENUM_AD_TYPE adType);
   void OnAdShowFailed(ENUM_AD_TYPE adType);
   void OnAdRevenue(ENUM_AD_TYPE adType, const AdValue& value);

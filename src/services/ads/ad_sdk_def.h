@@ -37,6 +37,9 @@ enum class ENUM_AD_REPORT_TYPE {
   AD_PLAY_EARN = 5,
 };
 
+/// Why an ad did not play; a report carries the name.
+enum class ENUM_AD_PLAY_FAILED_CODE { NO_AD = 2, AD_SHOW_FAILED = 3 };
+
 /// One request for an ad. Its callbacks outlive whoever asked, so they capture values or a Ref.
 struct ShowAdData {
   ENUM_AD_TYPE ad_TYPE = ENUM_AD_TYPE::Banner;

@@ -23,7 +23,6 @@ struct PropFlyParam {
   float EndScale = 0.4f;
   bool IsPop = true;
   bool IsHaveSound = true;
-  bool needCtrPoint = true;
   std::function<void()> EndSoundCallback;
   Ease tweenEase = Ease::InQuad;
   bool showEndEffect = true;

@@ -3,7 +3,6 @@
 #include "engine/draw/effects/material.h"
 #include "engine/draw/effects/render_texture.h"
 #include "engine/template/fields.h"
-#include "shell/events/effect_events.h"
 
 namespace vorqa::table {
 namespace {
@@ -39,16 +38,21 @@ void RapidBlurEffect::OnRenderImage(const RenderTexture& source) {
 }
 
 void BlurBgControl::Awake() {
-  using namespace shell;
-  RegisterEvent<SetBlurTexEvent>(this, [this](auto& event) { Bg->texture = event.rt; });
-  RegisterEvent<HideBlurBgEvent>(this, [this](auto&) { ShowAt(false, 0); });
-  RegisterEvent<AdjustBlurByAlphaEvent>(this,
-                                        [this](auto& event) { ShowAt(true, event.AlphaValue); });
+  RegisterEvent<&BlurBgControl::SetBlurBg>(this);
+  RegisterEvent<&BlurBgControl::HideBlurBg>(this);
+  RegisterEvent<&BlurBgControl::AdjustBlurAlpha>(this);
 }
 
-void BlurBgControl::ShowAt(bool visible, float alpha) {
-  Bg->node()->SetActive(visible);
-  canvasGroup->alpha = alpha;
+void BlurBgControl::SetBlurBg(const shell::SetBlurTexEvent& event) { Bg->texture = event.rt; }
+
+void BlurBgControl::HideBlurBg(const shell::HideBlurBgEvent&) {
+  Bg->node()->SetActive(false);
+  canvasGroup->alpha = 0;
+}
+
+void BlurBgControl::AdjustBlurAlpha(const shell::AdjustBlurByAlphaEvent& event) {
+  Bg->node()->SetActive(true);
+  canvasGroup->alpha = event.AlphaValue;
 }
 
 void BlurBgControl::Describe(Fields& fields) {

@@ -4,6 +4,7 @@
 #include "engine/draw/effects/image_step.h"
 #include "engine/ui/image.h"
 #include "framework/core/roles.h"
+#include "shell/events/effect_events.h"
 
 // A journey's photo goes out of focus once play begins, so that the cards stand out.
 namespace vorqa::table {
@@ -20,7 +21,9 @@ class BlurBgControl final : public Component, ICanRegisterEvent {
 
  private:
   void Awake() override;
-  void ShowAt(bool visible, float alpha);
+  void SetBlurBg(const shell::SetBlurTexEvent& event);
+  void HideBlurBg(const shell::HideBlurBgEvent&);
+  void AdjustBlurAlpha(const shell::AdjustBlurByAlphaEvent& event);
 
   Ref<RawImage> Bg;
   Ref<CanvasGroup> canvasGroup;

@@ -122,14 +122,13 @@ void ShowEndEffect(Vec3 position, Node* layer) {
 
 void PropFly::Awake() { RegisterEvent<&PropFly::DoPropFly>(this); }
 
-void PropFly::DoPropFly(const PropFlyEvent& event) {
-  const PropFlyParam& p = event.Param;
-  Node* layer =
+void PropFly::Fly(const PropFlyParam& p) {
+  Node* aniLayer =
       UIRoot::Instance().Container(p.IsOn ? UILevel::AnimationOn : UILevel::AnimationUnder);
   const int count = p.FlyNum == 0 ? 1 : p.FlyNum;
-  for (int i = 0; i < count; ++i) FlyIcon(p, i, layer);
+  for (int i = 0; i < count; ++i) FlyIcon(p, i, aniLayer);
   if (p.IsHaveSound) AudioKit::PlaySound(AudioRes::PROP_OUT);
-  ScheduleLanding(p, layer);
+  ScheduleLanding(p, aniLayer);
 }
 
 void PropFly::ScheduleLanding(const PropFlyParam& p, Node* layer) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "engine/template/fields.h"
 #include "engine/template/template.h"
 #include "framework/resources/asset_bundle_utility.h"
@@ -24,7 +26,11 @@ namespace {
 constexpr int kDefaultBackground = 1;
 
 /// The aquariums share their fish.
-bool NeedsFish(int id) { return id >= 38 && id <= 41; }
+Routine LoadFishFor(int id) {
+  constexpr int kFirstAquarium = 38, kLastAquarium = 41;
+  if (id < kFirstAquarium || id > kLastAquarium) co_return;
+  co_await LoadImageMgr::Instance().LoadBundleLocal(GetStreamingAssetsFilePath("fish.ab"), nullptr);
+}
 
 const ThemeBgConfig* FindChosen(const HallModel& hall) {
   for (const auto& [key, record] : hall.ThemeBgCfg) {
@@ -40,8 +46,10 @@ void MainBgControl::Start() {
   RegisterEvent<&MainBgControl::OnMainBgTempChangeEvent>(this);
 }
 
+bool MainBgControl::IsInPushMap() { return GetModel<spider::SpiderGameModel>()->IsPushMapLevel(); }
+
 void MainBgControl::UpdateView(const MainBgUpdate& event) {
-  if (GetModel<spider::SpiderGameModel>()->IsPushMapLevel()) return;
+  if (IsInPushMap()) return;
   if (const std::string& photo = GetModel<UserModel>()->PlayerTempPushMapBg; !photo.empty()) {
     return SetTempBg(photo, LoadImageMgr::PHOTO_BG_CFG);
   }
@@ -53,7 +61,7 @@ void MainBgControl::UpdateView(const MainBgUpdate& event) {
   if (!record) {
     SendCommand<ChangeMainBgCommand>(kDefaultBackground, /*updateView=*/false);
   } else if (record->isAb) {
-    load_ = StartRoutine(LoadAnimated(*record));
+    load_ = StartRoutine(record->isLocal ? LoadStreamingBundle(*record) : LoadBgBundle(*record));
   } else if (record->isLocal) {
     ShowShippedPicture(record->id);
     OnShown();
@@ -90,25 +98,26 @@ Routine MainBgControl::LoadPicture(std::string url) {
   });
 }
 
-Routine MainBgControl::LoadAnimated(ThemeBgConfig record) {
-  LoadImageMgr& images = LoadImageMgr::Instance();
-  const LoadImageMgr::OnBundle show = [&](std::shared_ptr<Bundle> bundle) {
-    images.UpdateBgRes(std::move(bundle));
-    if (const auto scene = images.GetBgSprite<Template>("prefab_main_bg.prefab")) {
-      BgAnimator = scene->Instantiate(node());
-      OnShown();
-    }
-  };
+Routine MainBgControl::LoadStreamingBundle(ThemeBgConfig record) {
+  co_await LoadFishFor(record.id);
+  const std::string file = GetStreamingAssetsFilePath(fmt::format("bgbundle_{}.ab", record.id));
+  const LoadImageMgr::OnBundle show = std::bind_front(&MainBgControl::ShowAnimated, this);
+  co_await LoadImageMgr::Instance().LoadBundleLocal(file, show);
+}
 
-  if (NeedsFish(record.id)) {
-    co_await images.LoadBundleLocal(GetStreamingAssetsFilePath("fish.ab"), nullptr);
-  }
-  if (record.isLocal) {
-    const std::string name = fmt::format("bgbundle_{}.ab", record.id);
-    co_await images.LoadBundleLocal(GetStreamingAssetsFilePath(name), show);
-  } else {
-    co_await images.LoadBundle(record.url, show);
-  }
+Routine MainBgControl::LoadBgBundle(ThemeBgConfig record) {
+  co_await LoadFishFor(record.id);
+  const LoadImageMgr::OnBundle show = std::bind_front(&MainBgControl::ShowAnimated, this);
+  co_await LoadImageMgr::Instance().LoadBundle(record.url, show);
+}
+
+void MainBgControl::ShowAnimated(std::shared_ptr<Bundle> bundle) {
+  LoadImageMgr& images = LoadImageMgr::Instance();
+  images.UpdateBgRes(std::move(bundle));
+  const auto scene = images.GetBgSprite<Template>("prefab_main_bg.prefab");
+  if (!scene) return;
+  BgAnimator = scene->Instantiate(node());
+  OnShown();
 }
 
 void MainBgControl::OnShown() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/bundle.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/image.h"
 #include "framework/core/roles.h"
@@ -19,6 +20,7 @@ class MainBgControl final : public Behaviour, IController {
  private:
   void Start() override;
 
+  static bool IsInPushMap();
   void UpdateView(const shell::MainBgUpdate& event);
   void OnMainBgTempChangeEvent(const shell::MainBgTempChangeEvent& event);
   void SetTempBg(const std::string& id, const std::string& configName);
@@ -27,7 +29,10 @@ class MainBgControl final : public Behaviour, IController {
   void Clear();
   void ShowShippedPicture(int id);
   Routine LoadPicture(std::string url);
-  Routine LoadAnimated(shell::ThemeBgConfig record);
+  // An animated background: built in, or downloaded.
+  Routine LoadStreamingBundle(shell::ThemeBgConfig record);
+  Routine LoadBgBundle(shell::ThemeBgConfig record);
+  void ShowAnimated(std::shared_ptr<Bundle> bundle);
   void OnShown();
 
   Ref<RawImage> Bg;

@@ -8,7 +8,6 @@
 #include "services/ads/ad_commands.h"
 #include "services/images/load_image_mgr.h"
 #include "shell/events/game_events.h"
-#include "shell/events/theme_events.h"
 #include "shell/models/hall_model.h"
 #include "shell/models/user_model.h"
 #include "shell/tables/panel_res.h"
@@ -58,10 +57,9 @@ void FlyBee::Start() {
   On<GameTimerStartEvent>(&FlyBee::OnEnterGameEvent);
   On<spider::RecoverCardsEvent>(&FlyBee::OnRecoverCards);
   On<NewDealGameEvent, RandomGameEvent, RestartGameEvent, StartDealEvent>(&FlyBee::ResetState);
-  On<GameVictoryEvent, AutoCollectionEvent>(&FlyBee::StopFly);
-  RegisterEvent<UnlockAdRewardThemeBgEvent>(this,
-                                            [this](const auto& e) { OnUnlock(e.unlockBgId); });
-  RegisterEvent<ResDownloadEndEvent>(this, [this](const auto& e) { DownloadEnd(e.url); });
+  On<GameVictoryEvent, AutoCollectionEvent>(&FlyBee::OnGameVictory);
+  RegisterEvent<&FlyBee::OnUnlockAdRewardThemeBgEvent>(this);
+  RegisterEvent<&FlyBee::OnResDownloadEndEvent>(this);
 }
 
 void FlyBee::OnEnterGameEvent() {
@@ -87,8 +85,8 @@ void FlyBee::ResetState() {
   StopFly();
 }
 
-void FlyBee::OnUnlock(int backgroundId) {
-  if (!curBgData || curBgData->id != backgroundId) return;
+void FlyBee::OnUnlockAdRewardThemeBgEvent(const UnlockAdRewardThemeBgEvent& event) {
+  if (!curBgData || curBgData->id != event.unlockBgId) return;
   StopFly();
   curBgData.reset();
   GetModel<SpiderGameModel>()->AlreadyGetFlyBeeReward.SetValue(true);

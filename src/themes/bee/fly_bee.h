@@ -6,7 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/behaviour.h"
 #include "framework/core/roles.h"
-#include "shell/records/theme_records.h"
+#include "shell/events/theme_events.h"
 #include "table/touch/touch_target.h"
 
 namespace vorqa::themes {
@@ -28,7 +28,9 @@ class FlyBee final : public Behaviour, public table::ICanTouch, IController {
   void OnEnterGameEvent();
   void OnRecoverCards();
   void ResetState();
-  void OnUnlock(int backgroundId);
+  void OnGameVictory() { StopFly(); }
+  void OnUnlockAdRewardThemeBgEvent(const shell::UnlockAdRewardThemeBgEvent& event);
+  void OnResDownloadEndEvent(const shell::ResDownloadEndEvent& event) { DownloadEnd(event.url); }
   void OnClickFlyAd();
 
   void SetCurWaitUnlockThemeBg();

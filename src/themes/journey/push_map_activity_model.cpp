@@ -103,6 +103,10 @@ void PushMapActivityModel::SaveUserData() const {
   GetUtility<StorageUtillity>()->SaveJson(PUSH_MAP_USER_DATA, pushMapUserData_);
 }
 
+void PushMapActivityModel::SaveUnlockImg() const {
+  GetUtility<StorageUtillity>()->SaveJson(UNLOCK_IMG_IDS, unlockImgIds_);
+}
+
 void PushMapActivityModel::ReduceUnlockPushMapNeedLevel() {
   if (IsPushMapUnlocked()) return;
   unlockPushMapNeedLevel.SetValue(unlockPushMapNeedLevel - 1);
@@ -126,7 +130,7 @@ void PushMapActivityModel::TakeBackLevel() {
   if (const std::string photo = GetLevelImg(completeLevel()); !photo.empty()) {
     std::erase(unlockImgIds_, photo);
     lastUnlockImgId.SetValue(unlockImgIds_.empty() ? DEFAULT_UNLOCK_IMG_ID : unlockImgIds_.back());
-    GetUtility<StorageUtillity>()->SaveJson(UNLOCK_IMG_IDS, unlockImgIds_);
+    SaveUnlockImg();
     ClearWaitShowPhoto();
     ClearNeedShowTweenCompleteLevelState();
   }
@@ -146,7 +150,7 @@ void PushMapActivityModel::AddUnlockImgs(const std::string& id) {
   if (id.empty() || IsPhotoUnlock(id)) return;
   unlockImgIds_.push_back(id);
   lastUnlockImgId.SetValue(id);
-  GetUtility<StorageUtillity>()->SaveJson(UNLOCK_IMG_IDS, unlockImgIds_);
+  SaveUnlockImg();
   waitShowPhoto.SetValue(id);
   SendCommand<ReportPushMapEventCommand>(ENUM_JOURNEY_EVENT_TYPE::reward,
                                          static_cast<int>(unlockImgIds_.size()));

@@ -88,6 +88,7 @@ class PushMapActivityModel final : public AbstractModel, ICanSendCommand, ICanSe
   void RefreshAllImgs(const PushMapLevelGroupData& group);
   void InitUserData();
   void SaveUserData() const;
+  void SaveUnlockImg() const;
 
   PushMapConfigData pushMapConfigData_;
   std::optional<PushMapUserData> pushMapUserData_;  // absent until the journey is unlocked

@@ -51,12 +51,9 @@ void ThemeBgItem::SetIndex(int position) {
   if (const auto* background = Background()) {
     UpdateBgView(*background);
   } else if (const auto* back = CardBack()) {
-    Bg->texture = ShippedPreview(*back, nowIndex);
-    // A card back is its own preview, so showing it downloads it.
-    if (!back->isLocal) LoadPreview(back->url);
+    UpdateCardBackView(*back);
   } else if (const auto* face = CardFace()) {
-    Bg->texture = ShippedPreview(*face, nowIndex);
-    if (!face->isLocal) LoadPreview(face->sUrl);
+    UpdateFaceView(*face);
   } else {
     node()->SetActive(false);
   }
@@ -74,6 +71,17 @@ void ThemeBgItem::UpdateBgView(const ThemeBgConfig& background) {
   if (!cache.CheckIsDownloading(background.url)) return;
   StartRoutine(background.isAb ? cache.LoadBundle(background.url, nullptr, ProgressDisplay())
                                : cache.LoadImage(background.url, nullptr, ProgressDisplay()));
+}
+
+void ThemeBgItem::UpdateCardBackView(const ThemeCardBackConfig& back) {
+  Bg->texture = ShippedPreview(back, nowIndex);
+  // A card back is its own preview, so showing it downloads it.
+  if (!back.isLocal) LoadPreview(back.url);
+}
+
+void ThemeBgItem::UpdateFaceView(const ThemeCardFaceConfig& face) {
+  Bg->texture = ShippedPreview(face, nowIndex);
+  if (!face.isLocal) LoadPreview(face.sUrl);
 }
 
 void ThemeBgItem::LoadPreview(const std::string& url) {

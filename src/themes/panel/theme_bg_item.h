@@ -27,6 +27,8 @@ class ThemeBgItem final : public Behaviour, IController {
   // Showing, in theme_bg_item.cpp
   void Awake() override;
   void UpdateBgView(const shell::ThemeBgConfig& background);
+  void UpdateCardBackView(const shell::ThemeCardBackConfig& back);
+  void UpdateFaceView(const shell::ThemeCardFaceConfig& face);
   void LoadPreview(const std::string& url);
   void UpdateLightEvent(const shell::ThemeBgUpdateLight& event);
   void UpdateLight();

@@ -16,7 +16,6 @@ using namespace shell;
 
 namespace {
 
-constexpr int kUnchanged = -1;
 /// How long the overlay hides the table's redrawing.
 constexpr float kRedrawSeconds = 1;
 
@@ -25,13 +24,17 @@ constexpr int Tab(ThemePanelType type) { return static_cast<int>(type); }
 }  // namespace
 
 void ThemePanel::OnInit(const UIData&) {
+  InitThemeCount();
+  RegisterEvent<&ThemePanel::UpdateChooseData>(this);
+  UpdateView();
+  SendCommand<spider::PauseCorePlayTimerCommand>();
+}
+
+void ThemePanel::InitThemeCount() {
   const HallModel& hall = *GetModel<HallModel>();
   Containers[Tab(ThemePanelType::backGround)]->ItemNum = std::ssize(hall.ThemeBgCfg);
   Containers[Tab(ThemePanelType::cardBack)]->ItemNum = std::ssize(hall.ThemeCardBackCfg);
   Containers[Tab(ThemePanelType::cardFace)]->ItemNum = std::ssize(hall.ThemeCardFaceCfg);
-  RegisterEvent<&ThemePanel::UpdateChooseData>(this);
-  UpdateView();
-  SendCommand<spider::PauseCorePlayTimerCommand>();
 }
 
 void ThemePanel::OnClose() { UnRegisterEvent<&ThemePanel::UpdateChooseData>(this); }
@@ -58,9 +61,9 @@ void ThemePanel::UpdateView() {
 }
 
 void ThemePanel::UpdateChooseData(const ThemeChoose& event) {
-  if (event.BgId != kUnchanged) chosen_.BgId = event.BgId;
-  if (event.CbId != kUnchanged) chosen_.CbId = event.CbId;
-  if (event.CfId != kUnchanged) chosen_.CfId = event.CfId;
+  if (event.BgId != kUnchanged) NowChooseBgId = event.BgId;
+  if (event.CbId != kUnchanged) NowChooseCardBackId = event.CbId;
+  if (event.CfId != kUnchanged) NowChooseCardFaceId = event.CfId;
 }
 
 void ThemePanel::OnClickClose() {
@@ -68,10 +71,10 @@ void ThemePanel::OnClickClose() {
   // A download goes on into the cache, but must not change a choice that has been drawn.
   for (auto* loader : node()->GetAllBelow<services::LoadImageHelper>()) loader->StopAllRoutines();
 
-  const bool newBackground = chosen_.BgId != kUnchanged;
-  const bool newCards = chosen_.CbId != kUnchanged || chosen_.CfId != kUnchanged;
+  const bool newBackground = NowChooseBgId != kUnchanged;
+  const bool newCards = NowChooseCardBackId != kUnchanged || NowChooseCardFaceId != kUnchanged;
   if (newBackground) SendEvent<MainBgUpdate>();
-  if (newCards) SendEvent(CardBackFaceUpdate{.cbId = chosen_.CbId, .cfId = chosen_.CfId});
+  if (newCards) SendEvent(CardBackFaceUpdate{.cbId = NowChooseCardBackId, .cfId = NowChooseCardFaceId});
   if (!newBackground && !newCards) return Leave();
 
   if (UIPanel* overlay = UIKit::GetPanel(PanelRes::COMMON_LOADING)) UIKit::ClosePanel(overlay);

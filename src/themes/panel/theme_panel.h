@@ -27,8 +27,11 @@ class ThemePanel final : public UIPanel, IController {
   void Describe(Fields& fields) override;
 
  private:
+  static constexpr int kUnchanged = -1;
+
   void OnInit(const UIData& uiData) override;
   void OnClose() override;
+  void InitThemeCount();
   void OnClickTopBtn(int type);
   void OnClickClose();
   void UpdateView();
@@ -47,7 +50,10 @@ class ThemePanel final : public UIPanel, IController {
   Color tabColor_, currentTabColor_;
 
   ThemePanelType navType = ThemePanelType::backGround;
-  shell::ThemeChoose chosen_;  // since the panel opened
+  // Since the panel opened
+  int NowChooseBgId = kUnchanged;
+  int NowChooseCardBackId = kUnchanged;
+  int NowChooseCardFaceId = kUnchanged;
   bool hasRedrawn_ = false;
 };
 

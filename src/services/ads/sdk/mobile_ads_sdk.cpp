@@ -10,7 +10,8 @@ namespace {
 
 using enum ENUM_AD_TYPE;
 
-constexpr float kReloadSeconds = 5;
+/// Seconds from a failed load to the next.
+constexpr float maxWaitReloadAdTime = 5;
 constexpr char kEmulatorDeviceId[] = "SIMULATOR";
 
 /// A function that any thread may call. It has `method` run on the main thread, if `sdk` still
@@ -38,10 +39,14 @@ std::string MobileAdsSdk::UnitId(ENUM_AD_TYPE adType) {
 }
 
 void MobileAdsSdk::Init() {
+  AddTestDevice();
+  service_.Initialize(OnMainThread(weak_from_this(), &MobileAdsSdk::OnInitialized));
+}
+
+void MobileAdsSdk::AddTestDevice() {
   std::vector<std::string> testDevices = GetDeployment().List("adTestDeviceIds");
   testDevices.insert(testDevices.begin(), kEmulatorDeviceId);
   service_.SetTestDeviceIds(testDevices);
-  service_.Initialize(OnMainThread(weak_from_this(), &MobileAdsSdk::OnInitialized));
 }
 
 void MobileAdsSdk::OnInitialized() {
@@ -66,7 +71,7 @@ void MobileAdsSdk::OnNotice(ENUM_AD_TYPE adType, const AdNotice& notice) {
   if (notice.kind == AdNotice::Kind::FailedToLoad) {
     Slot& slot = slots_.at(adType);
     slot.loadError = notice.error;
-    if (adType != Banner) slot.secondsToReload = kReloadSeconds;
+    if (adType != Banner) slot.secondsToReload = maxWaitReloadAdTime;
   }
   callbacks_.OnAdNotice(adType, notice);
 }

@@ -54,6 +54,7 @@ class MobileAdsSdk : public std::enable_shared_from_this<MobileAdsSdk> {
     std::optional<float> secondsToReload;
   };
 
+  void AddTestDevice();
   void OnInitialized();
   void OnNotice(ENUM_AD_TYPE adType, const AdNotice& notice);
 

@@ -62,10 +62,10 @@ void PushMapTrack::OnScroll() {
 }
 
 void PushMapTrack::ShowGroups(int bottomGroup) {
-  if (std::exchange(bottomGroup_, bottomGroup) == bottomGroup) return;
+  if (std::exchange(curBottomGroupIndex_, bottomGroup) == bottomGroup) return;
   const int first = bottomGroup * MapGeometry::kGroupSize + 1;
-  for (int level = first; level < first + kNodeCount; ++level) {
-    PushMapLevel* slot = nodes_[level % kNodeCount];
+  for (int level = first; level < first + oneScreenMaxLevelCount; ++level) {
+    PushMapLevel* slot = nodes_[level % oneScreenMaxLevelCount];
     // Each node covers the end of the path that leads to it.
     slot->node()->SetAsLastSibling();
     if (slot->level() == level) continue;
@@ -76,7 +76,7 @@ void PushMapTrack::ShowGroups(int bottomGroup) {
 
 PushMapLevel* PushMapTrack::FindLevel(int level) const {
   if (level < 1 || level > maxLevel_) return nullptr;
-  PushMapLevel* slot = nodes_[level % kNodeCount];
+  PushMapLevel* slot = nodes_[level % oneScreenMaxLevelCount];
   return slot->level() == level ? slot : nullptr;
 }
 

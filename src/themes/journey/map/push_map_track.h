@@ -20,7 +20,7 @@ class PushMapTrack final : public Component {
   void Describe(Fields& fields) override;
 
  private:
-  static constexpr int kNodeCount = MapGeometry::kGroupSize * MapGeometry::kGroupsShown;
+  static constexpr int oneScreenMaxLevelCount = MapGeometry::kGroupSize * MapGeometry::kGroupsShown;
 
   void OnDestroy() override;
   void AddTiles();
@@ -33,8 +33,8 @@ class PushMapTrack final : public Component {
 
   MapGeometry geometry_;
   int maxLevel_ = 0;
-  int bottomGroup_ = -1;
-  std::array<Ref<PushMapLevel>, kNodeCount> nodes_;  // by level, modulo their number
+  int curBottomGroupIndex_ = -1;
+  std::array<Ref<PushMapLevel>, oneScreenMaxLevelCount> nodes_;  // by level, modulo their number
 };
 
 }  // namespace vorqa::themes

@@ -28,20 +28,20 @@ using namespace shell;
 namespace {
 
 // The grid, in which neighbouring cells overlap a little.
-constexpr int kColumns = 2;
+constexpr int lineCount = 2;  // columns
 constexpr int kRowsKept = 4;
-constexpr int kCellCount = kColumns * kRowsKept;
+constexpr int kCellCount = lineCount * kRowsKept;
 constexpr Vec2 kCellSize{313, 423};
 constexpr Vec2 kOverlap{15, 11};
 constexpr Vec2 kPitch = kCellSize - kOverlap;
-constexpr float kLeftMargin = 2;
-constexpr float kTopMargin = -10;
+constexpr float leftMargin = 2;
+constexpr float topMargin = -10;
 
 constexpr float kEnlargeSeconds = 0.33f;
 /// A player who browses for so long counts as a collector.
 constexpr float kCollectorSeconds = 10;
 
-constexpr int kBeautyCollector = 1;
+constexpr int beautyCollector = 1;
 
 /// Tells the analytics which kind of player this is.
 struct UserGroupReport {
@@ -51,8 +51,8 @@ struct UserGroupReport {
 
 /// From the top left corner of the grid.
 Vec2 CellPosition(int position) {
-  const Vec2 center = Vec2(position % kColumns, position / kColumns) * kPitch + kCellSize / 2.f;
-  return {kLeftMargin + center.x, -(kTopMargin + center.y)};
+  const Vec2 center = Vec2(position % lineCount, position / lineCount) * kPitch + kCellSize / 2.f;
+  return {leftMargin + center.x, -(topMargin + center.y)};
 }
 
 /// The album of the journey's photos, any of which can be enlarged and made to dress the table.
@@ -71,7 +71,7 @@ class PushMapAlbumPanel final : public UIPanel, IController {
 
   void OnInit(const UIData&) override;
   Routine ReportCollector();
-  int RowCount() const { return (static_cast<int>(allImgs_.size()) + kColumns - 1) / kColumns; }
+  int RowCount() const { return (static_cast<int>(allImgs_.size()) + lineCount - 1) / lineCount; }
   int MaxTopRow() const { return std::max(RowCount() - (kRowsKept - 1), 0); }
   void ScrollToNewest();
   void OnScroll();
@@ -96,8 +96,8 @@ class PushMapAlbumPanel final : public UIPanel, IController {
 
 void PushMapAlbumPanel::OnInit(const UIData&) {
   allImgs_ = Journey().allImgs();
-  const Vec2 grid = Vec2(kColumns, RowCount()) * kPitch + kOverlap;
-  ctn_photos->SetSize(grid + Vec2(kLeftMargin, kTopMargin));
+  const Vec2 grid = Vec2(lineCount, RowCount()) * kPitch + kOverlap;
+  ctn_photos->SetSize(grid + Vec2(leftMargin, topMargin));
 
   const auto photo = ResLoad::Instance().GetAssetCache<Template>(PanelRes::PREFAB_PHOTO);
   for (Cell& cell : cells_) {
@@ -114,21 +114,21 @@ void PushMapAlbumPanel::OnInit(const UIData&) {
 Routine PushMapAlbumPanel::ReportCollector() {
   co_await Seconds(kCollectorSeconds);
   if (Journey().unlockImgIds().size() <= 1 || Journey().haveReportPhotoCollector) co_return;
-  Platform::Instance().OnReportEvent(ReportEvent::UserGroup, UserGroupReport{kBeautyCollector});
+  Platform::Instance().OnReportEvent(ReportEvent::UserGroup, UserGroupReport{beautyCollector});
   Journey().haveReportPhotoCollector.SetValue(true);
 }
 
 void PushMapAlbumPanel::ScrollToNewest() {
   const auto newest = std::ranges::find(allImgs_, Journey().lastUnlockImgId.Value());
-  const auto row = newest == allImgs_.end() ? 0 : (newest - allImgs_.begin()) / kColumns;
+  const auto row = newest == allImgs_.end() ? 0 : (newest - allImgs_.begin()) / lineCount;
   const float end = std::max(ctn_photos->Size().y - scroll_album->node()->Size().y, 0.f);
-  const float top = row == 0 ? 0 : row * kPitch.y - kTopMargin;
+  const float top = row == 0 ? 0 : row * kPitch.y - topMargin;
   ctn_photos->SetAnchoredPosition({0, std::min(top, end)});
 }
 
 void PushMapAlbumPanel::OnScroll() {
-  const float passed = ctn_photos->AnchoredPosition().y - kTopMargin;
-  const int first = std::clamp(static_cast<int>(passed / kPitch.y), 0, MaxTopRow()) * kColumns;
+  const float passed = ctn_photos->AnchoredPosition().y - topMargin;
+  const int first = std::clamp(static_cast<int>(passed / kPitch.y), 0, MaxTopRow()) * lineCount;
   for (int position = first; position < first + kCellCount; ++position) {
     if (Cell& cell = cells_[position % kCellCount]; cell.position != position) Bind(cell, position);
   }
@@ -139,7 +139,7 @@ void PushMapAlbumPanel::Bind(Cell& cell, int position) {
   cell.node->SetActive(position < std::ssize(allImgs_));
   if (!cell.node->IsActiveSelf()) return;
   cell.node->SetAnchoredPosition(CellPosition(position));
-  cell.node->Find("img_border")->SetLocalScale({position % kColumns == 0 ? 1 : -1, 1, 1});
+  cell.node->Find("img_border")->SetLocalScale({position % lineCount == 0 ? 1 : -1, 1, 1});
   cell.node->Find("img_photoBg")->Get<PhotoFrame>()->Show(allImgs_[position]);
 }
 

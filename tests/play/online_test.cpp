@@ -2,11 +2,13 @@
 
 #include "engine/net/http.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "framework/json/json_utils.h"
 #include "play/play_test.h"
 #include "services/sdk/local_services.h"
 #include "services/web/work_queue.h"
 #include "shell/events/game_events.h"
+#include "shell/models/config_model.h"
 #include "shell/records/level_records.h"
 #include "shell/tables/panel_res.h"
 #include "support/game/back_end_test.h"
@@ -21,9 +23,12 @@ using namespace ::testing;
 /// The whole game with a back end on loopback.
 class OnlineTest : public PlayTest, protected IController {
  protected:
-  OnlineTest() {
+  OnlineTest() { UseBackEnd(server.Url()); }
+
+  /// From the next launch on.
+  void UseBackEnd(const std::string& root) {
     options.deploymentFile = temp.path() / "deployment.json";
-    ReplaceFile(options.deploymentFile, fmt::format(R"({{"outerServerHost":"{}"}})", server.Url()));
+    ReplaceFile(options.deploymentFile, fmt::format(R"({{"outerServerHost":"{}"}})", root));
   }
 
   void FinishRequests() {
@@ -74,7 +79,9 @@ TEST_F(OnlineTest, TheGameLogsInTakesItsUpdatesAndReports) {
   ASSERT_TRUE(NewDealBringsAd()) << "this strategy has no free deal for a new player";
   game->Press("btn_close");
   services::GetLocalServices().cloud.RaiseToken("push");
-  SendCommand<themes::ReportPushMapEventCommand>(themes::ENUM_JOURNEY_EVENT_TYPE::enter);
+  game->Settle();
+  SendCommand<themes::ReduceUnlockPushMapNeedLevelCommand>();
+  game->Press("btn_pushMap");
   FinishRequests();
 
   const auto entries = server.Requests("/level/report/entry");
@@ -90,7 +97,63 @@ TEST_F(OnlineTest, TheGameLogsInTakesItsUpdatesAndReports) {
   EXPECT_THAT(FormsOf("/adshow/report"),
               Contains(Begins({{"type", "3"}, {"adtype", "2"}, {"adlocation", "301"}})));
   EXPECT_THAT(FormsOf("/notify/init"), ElementsAre(HttpFields{{"notifytoken", "push"}}));
-  EXPECT_THAT(FormsOf("/journey/report"), Contains(Contains(Pair("type", "3"))));
+  EXPECT_THAT(FormsOf("/journey/report"),
+              Contains(IsSupersetOf(HttpFields{{"type", "3"}, {"entrytime", "1"}})));
+}
+
+TEST_F(OnlineTest, ABadServerCostsNoFrameAndNothingSaved) {
+  const auto saved = [] {
+    return std::tuple(GetPreferences().GetString("SpiderGameCards"),
+                      GetPreferences().GetString("SpiderOpList"),
+                      JsonUtils::ToJson(GetModel<shell::ConfigModel>()->AdsConfig));
+  };
+  const auto dealFromStock = [&] {
+    game->Settle();
+    game->Tap(drive::ReadPiles()[10].cards.back().point);
+    game->Settle();
+  };
+  UseBackEnd("");
+  Start();
+  dealFromStock();
+  Start();
+  const auto startUpFrames = GetClock().FrameNumber();
+  const auto before = saved();
+
+  const auto play = [&] {
+    Start();
+    EXPECT_EQ(GetClock().FrameNumber(), startUpFrames);
+    dealFromStock();
+    EXPECT_NE(saved(), before);
+    game->Press("btn_undo");
+    game->Settle();
+  };
+  UseBackEnd(RefusingUrl());
+  play();
+  FinishRequests();
+  EXPECT_EQ(saved(), before);
+
+  using enum ServedReply::Delivery;
+  const std::string good = SuccessReply(
+      R"({"sessionid":"s","cooldown":5,"timestamp":9000000000,"spiderLevels":{"fixedLevels":"9.0.0"}})");
+  const ServedReply replies[] = {
+      {.body = good, .status = 500},
+      {.body = good, .delivery = Cut},
+      {.body = good.substr(0, good.size() / 2)},
+      {.body = good + std::string(1 << 22, ' ')},
+      {.body = SuccessReply(R"({"sessionid":[],"cooldown":"soon","spiderLevels":5})")},
+      {.body = good, .delivery = Silent}};
+  UseBackEnd(server.Url());
+  for (const ServedReply& reply : replies) {
+    SCOPED_TRACE(&reply - replies);
+    for (const char* path : {"/account/login", "/appcfg", "/adstrategy", "/event/report/"})
+      server.Answer(path, reply);
+    play();
+    if (reply.delivery != Silent) FinishRequests();
+    EXPECT_EQ(saved(), before);
+  }
+  EXPECT_GE(server.Requests("/appcfg").size(), std::size(replies) - 1);
+  EXPECT_THAT(server.Requests("/static/level/spider/spider/fixedLevels_9.0.0.json"), IsEmpty());
+  server.Release();
 }
 
 TEST_F(OnlineTest, AdsBeginAfterTheFreeDealsWhileTheServerHangs) {

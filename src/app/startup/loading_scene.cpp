@@ -46,8 +46,8 @@ using services::ReportKey;
 namespace {
 
 constexpr const char* bundles[] = {"config.ab",  "language.ab",     "font.ab",   "shader.ab",
-                                    "card.ab",    "background.ab",   "common.ab", "photo.ab",
-                                    "photobg.ab", "photocardback.ab"};
+                                   "card.ab",    "background.ab",   "common.ab", "photo.ab",
+                                   "photobg.ab", "photocardback.ab"};
 
 constexpr int kFirstBackground = 57;
 constexpr int kFallbackCardFace = 1;

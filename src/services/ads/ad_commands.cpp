@@ -33,7 +33,8 @@ class AttributionRewardReportCommand final : public AbstractCommand {
     user->AddAndSaveRewardAdCount();
     Platform::Instance().ReportMilestone(kRewardMilestones, user->RewardAdCount);
     if (SendQuery<shell::IsFirstDayQuery>()) {
-      Platform::Instance().ReportMilestone(AF_NEED_REPORT_FIRST_DAY_REWARD_AD_MAP, user->RewardAdCount);
+      Platform::Instance().ReportMilestone(AF_NEED_REPORT_FIRST_DAY_REWARD_AD_MAP,
+                                           user->RewardAdCount);
     }
   }
 };

@@ -145,7 +145,8 @@ void AdSdk::OnAdClosed(ENUM_AD_TYPE adType) {
 }
 
 void AdSdk::OnAdShowFailed(ENUM_AD_TYPE adType) {
-  Reports().OnReportAdEvent(AD_PLAY_FAILED, adType, GetCurAdLocation(adType), {std::string(EnumName(AD_SHOW_FAILED))});
+  Reports().OnReportAdEvent(AD_PLAY_FAILED, adType, GetCurAdLocation(adType),
+                            {std::string(EnumName(AD_SHOW_FAILED))});
   SendEvent(AdShowFailedEvent{adType});
   if (adType != Banner) curAdSdk->LoadAd(adType);
 }
@@ -164,9 +165,9 @@ void AdSdk::OnAdRevenue(ENUM_AD_TYPE adType, const AdValue& value) {
 }
 
 void AdSdk::ReportNoAd(ENUM_AD_TYPE adType, ENUM_AD_LOCATION location) const {
-  Reports().OnReportAdEvent(
-      AD_PLAY_FAILED, adType, location,
-      {std::string(EnumName(NO_AD)), curAdSdk->GetAdLoadErrorCode(adType), curAdSdk->GetAdLoadErrorMessage(adType)});
+  Reports().OnReportAdEvent(AD_PLAY_FAILED, adType, location,
+                            {std::string(EnumName(NO_AD)), curAdSdk->GetAdLoadErrorCode(adType),
+                             curAdSdk->GetAdLoadErrorMessage(adType)});
 }
 
 }  // namespace vorqa::services

@@ -44,7 +44,8 @@ void RewardBgEventPanel::ShowEnd(int backgroundId) {
   SendCommand<ChangeMainBgCommand>(backgroundId);
   SendEvent<MainBgUpdate>();
   // The table keeps the journey's photo.
-  if (GetModel<spider::SpiderGameModel>()->IsPushMapLevel()) SendCommand<ShowCommonTipCommand>("already_set_classic_bg");
+  if (GetModel<spider::SpiderGameModel>()->IsPushMapLevel())
+    SendCommand<ShowCommonTipCommand>("already_set_classic_bg");
   SendCommand<spider::ContinueCorePlayTimerCommand>();
 }
 

@@ -74,7 +74,8 @@ void ThemePanel::OnClickClose() {
   const bool newBackground = NowChooseBgId != kUnchanged;
   const bool newCards = NowChooseCardBackId != kUnchanged || NowChooseCardFaceId != kUnchanged;
   if (newBackground) SendEvent<MainBgUpdate>();
-  if (newCards) SendEvent(CardBackFaceUpdate{.cbId = NowChooseCardBackId, .cfId = NowChooseCardFaceId});
+  if (newCards)
+    SendEvent(CardBackFaceUpdate{.cbId = NowChooseCardBackId, .cfId = NowChooseCardFaceId});
   if (!newBackground && !newCards) return Leave();
 
   if (UIPanel* overlay = UIKit::GetPanel(PanelRes::COMMON_LOADING)) UIKit::ClosePanel(overlay);

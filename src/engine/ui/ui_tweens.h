@@ -12,7 +12,8 @@ class Slider;
 namespace tween {
 
 Tween SliderValue(Slider* slider, float to, float seconds);
-/// Types the new text over the old one, character by character from the left.
+/// Puts the new text over the old one from the left, word by word, so that no number is ever a mix
+/// of two.
 Tween Text(Label* label, std::string to, float seconds);
 
 }  // namespace tween

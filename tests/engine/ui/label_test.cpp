@@ -22,9 +22,8 @@ class LabelTest : public CanvasTest {
   Label* label = Make(R"({"Label": {"fontSize": 40}})")->Get<Label>();
 };
 
-TEST(Utf8, RoundTripsAndReplacesWhatIsMalformed) {
+TEST(Utf8, DecodesAndReplacesWhatIsMalformed) {
   EXPECT_EQ(DecodeUtf8("aß語🂡"), U"aß語🂡");
-  EXPECT_EQ(EncodeUtf8(U"aß語🂡"), "aß語🂡");
   EXPECT_EQ(DecodeUtf8("\x80z\xe8\xaaz\xff\xe8"), U"\ufffdz\ufffdz\ufffd\ufffd");
 }
 
@@ -105,13 +104,16 @@ TEST_F(LabelTest, ADamagedFontIsLoggedAndTheFallbackStandsIn) {
   EXPECT_TRUE(log.Contains("font/cut.ttf"));
 }
 
-TEST_F(LabelTest, TextTweenTypesWholeCharactersOverTheOldText) {
-  label->text = "абвг";
-  tween::Text(label, "語語語", 1).SetEase(Ease::Linear);
-  RunSeconds(0.5);
-  EXPECT_EQ(label->text, "語語вг");
-  RunSeconds(0.6);
-  EXPECT_EQ(label->text, "語語語");
+TEST_F(LabelTest, TextTweenReplacesWholeWordsAndSoNeverShowsAWrongNumber) {
+  label->text = "9/31 дней осталось";
+  tween::Text(label, "10/31 日", 1);
+  std::vector<std::string> shown;
+  for (int frame = 0; frame < 70; ++frame) {
+    if (shown.empty() || shown.back() != label->text) shown.push_back(label->text);
+    RunFrames();
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"9/31 дней осталось", "10/31 дней осталось",
+                                             "10/31 日 осталось", "10/31 日"}));
 }
 
 }  // namespace

@@ -21,15 +21,4 @@ std::u32string DecodeUtf8(std::string_view text) {
   return characters;
 }
 
-std::string EncodeUtf8(std::u32string_view characters) {
-  constexpr unsigned kLeads[] = {0, 0xc0, 0xe0, 0xf0};
-  std::string text;
-  for (const char32_t code : characters) {
-    int following = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
-    text += static_cast<char>(kLeads[following] | code >> 6 * following);
-    while (following-- > 0) text += static_cast<char>(0x80 | (code >> 6 * following & 0x3f));
-  }
-  return text;
-}
-
 }  // namespace vorqa::engine

@@ -9,6 +9,5 @@ namespace vorqa::engine {
 
 /// The characters of a text. A malformed sequence gives U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
-std::string EncodeUtf8(std::u32string_view characters);
 
 }  // namespace vorqa::engine

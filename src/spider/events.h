@@ -67,7 +67,6 @@ struct MoveCardsEvent {
   SpiderPilesType To = Table0;
   int Count = 0;
   MOVE_CARDS_TYPE type = MOVE_CARDS_TYPE_CLICK;
-  int stockGroupIndex = -1;  ///< Set only for a card that returns to the stock.
 };
 
 /// A move was refused; dragged cards fly back.

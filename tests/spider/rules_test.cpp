@@ -78,14 +78,6 @@ TEST(Rules, ADealSkipsGroupsOfTheStockThatHaveNoCard) {
   EXPECT_EQ(Rules::GetDealCardsCount(board), 0);
 }
 
-TEST(Rules, UndoneStockCardsShowInTheGroupAfterTheLastCard) {
-  const std::pair<const char*, int> cases[] = {{"Ts-As Ts-As", 2}, {"Ts-As", 1},
-                                               {"Ts-2s _", 1},     {"As _ _ _ _ _ _ _ _ _", 0},
-                                               {kNoCardsLeft, 0},  {"", 0}};
-  for (const auto& [stock, group] : cases)
-    EXPECT_EQ(Rules::GetUndoStockGroupIndex(Board({}, stock)), group) << stock;
-}
-
 TEST(Hints, ComeInGroupsWithTheirOwnSuitFirst) {
   const auto board = Board({"Kc | Qd 4c",  // over a shaded card: only onto its own suit
                             "Kc | 4s",     // over a face-down card

@@ -43,11 +43,10 @@ void SpiderUndoCommand::TakeBackMove(const SpiderOperationData& move) {
 }
 
 void SpiderUndoCommand::TakeBackStockDeal(int count) {
-  const int group = Rules::GetUndoStockGroupIndex(Piles());
   for (const auto type : kTables | std::views::reverse) {
     const bool wasDealtTo = type < count;
     Rules::UndoClickDealCardsOperation(Piles(), type, wasDealtTo);
-    if (wasDealtTo) moves_.push_back({type, Stock, 1, MOVE_CARDS_TYPE_UNDO, group});
+    if (wasDealtTo) moves_.push_back({type, Stock, 1, MOVE_CARDS_TYPE_UNDO});
   }
 }
 

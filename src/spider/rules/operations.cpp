@@ -58,13 +58,6 @@ int SpiderRuleUtility::GetStockIgnoreEmptyIndex(const PileMap& dic, int oldIndex
   return oldIndex - std::ranges::count(below, kEmptySlot);
 }
 
-int SpiderRuleUtility::GetUndoStockGroupIndex(const PileMap& dic) {
-  const auto& slots = PileOf(dic, Stock).down;
-  const int last = LastCardSlot(slots);
-  if (last <= 0) return 0;
-  return (last == std::ssize(slots) - 1 ? last : last + 1) / kTablePiles + 1;
-}
-
 void SpiderRuleUtility::ClickDealCardsOperation(PileMap& dic, SpiderPilesType toType) {
   auto& slots = dic[Stock].down;
   const int last = LastCardSlot(slots);

@@ -70,8 +70,6 @@ class SpiderRuleUtility final : public IUtility {
   static int GetDealCardsCount(PileMap& dic);
   /// A slot's position among the stock's real cards.
   static int GetStockIgnoreEmptyIndex(const PileMap& dic, int oldIndex);
-  /// The group in which the table shows the cards of a deal that is about to be undone.
-  static int GetUndoStockGroupIndex(const PileMap& dic);
   static void ClickDealCardsOperation(PileMap& dic, SpiderPilesType toType);
   /// Drops the empty slots that are left of a dealt group.
   static void TryClearStockEndEmpty(PileMap& dic);

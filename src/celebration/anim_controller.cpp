@@ -44,14 +44,14 @@ void CardsCongratulationAnimController::DoAnim(const std::vector<table::CommonCa
   StopAnim();
   if (const auto fault = FindFault(data, cards.size()))
     return LogError("A celebration is skipped: {}", *fault);
-  cards_.assign(cards.begin(), cards.end());
+  _containers.assign(cards.begin(), cards.end());
   anim_ = MakeAnim(data.animType);
-  anim_->DoAnim(data, this, node(), cards_);
+  anim_->DoAnim(data, this, node(), _containers);
 }
 
 void CardsCongratulationAnimController::StopAnim() {
   // The cards leave first, or they would be destroyed with their containers.
-  for (table::CommonCard* card : std::exchange(cards_, {})) {
+  for (table::CommonCard* card : std::exchange(_containers, {})) {
     if (card) card->OnRecycled();
   }
   if (const auto anim = std::move(anim_)) anim->StopAnim();

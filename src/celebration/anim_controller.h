@@ -23,7 +23,7 @@ class CardsCongratulationAnimController final
 
  private:
   std::unique_ptr<ICardCongratulationAnim> anim_;
-  Cards cards_;
+  Cards _containers;  // the borrowed cards
 };
 
 }  // namespace vorqa::celebration

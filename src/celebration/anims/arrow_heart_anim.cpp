@@ -52,7 +52,7 @@ void ArrowHeartAnim::CreateCard(Vec2 position, float angle) {
   card->node()->SetLocalPosition({position, 0});
   card->node()->SetLocalEuler(AboutZ(angle));
   card->node()->SetLocalScale(CardScale());
-  arrowCards_.push_back(card);
+  _commonCards.push_back(card);
 }
 
 Routine ArrowHeartAnim::Play() {
@@ -68,7 +68,7 @@ Routine ArrowHeartAnim::Play() {
 }
 
 void ArrowHeartAnim::Stop() {
-  for (CommonCard* card : std::exchange(arrowCards_, {})) {
+  for (CommonCard* card : std::exchange(_commonCards, {})) {
     card->CanTouch = true;
     SafeObjectPool<CommonCard>::Instance().Recycle(card);
   }
@@ -77,14 +77,14 @@ void ArrowHeartAnim::Stop() {
 void ArrowHeartAnim::ShootArrow() {
   // It goes in behind the heart and comes out before it.
   tween::Move(arrow_, kArrowGoal, kArrowTime).OnUpdate([this] {
-    for (CommonCard* card : arrowCards_)
+    for (CommonCard* card : _commonCards)
       card->SetSortingOrder(card->node()->Position().x > 0 ? kBeforeHeart : kBehindHeart);
   });
 }
 
 void ArrowHeartAnim::SlowDown() {
   tween::Value(ContainerParent, 1, 0, kSlowDownTime, [this](float speed) {
-    for (const Tween& lap : pathTweens_) lap.SetTimeScale(speed);
+    for (const Tween& lap : _tweens) lap.SetTimeScale(speed);
   });
 }
 

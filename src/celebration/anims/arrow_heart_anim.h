@@ -19,7 +19,7 @@ class ArrowHeartAnim final : public PathAnim {
   std::vector<Vec3> Midpoints() const;
 
   Ref<Node> arrow_;
-  Cards arrowCards_;  // from the pool, until Stop
+  Cards _commonCards;  // from the pool, until Stop
 };
 
 }  // namespace vorqa::celebration

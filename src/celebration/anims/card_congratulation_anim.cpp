@@ -37,7 +37,7 @@ void AbstractCardCongratulationAnim::DoAnim(const CardsCongratulationAnimData& d
 void AbstractCardCongratulationAnim::StopAnim() {
   Stop();
   AudioKit::StopMusic();
-  for (const RoutineHandle& routine : std::exchange(routines_, {})) routine.Stop();
+  for (const RoutineHandle& routine : std::exchange(Routines, {})) routine.Stop();
   Containers.clear();
   KillTweens(ContainerParent);
   ContainerParent->DestroyChildren();
@@ -46,7 +46,7 @@ void AbstractCardCongratulationAnim::StopAnim() {
 }
 
 void AbstractCardCongratulationAnim::Start(Routine routine) {
-  routines_.push_back(behaviour_->StartRoutine(std::move(routine)));
+  Routines.push_back(behaviour_->StartRoutine(std::move(routine)));
 }
 
 Node* AbstractCardCongratulationAnim::AddCentre(Vec2 position) {

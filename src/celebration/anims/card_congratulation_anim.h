@@ -72,7 +72,7 @@ class AbstractCardCongratulationAnim : public ICardCongratulationAnim {
 
  private:
   Ref<Behaviour> behaviour_;
-  std::vector<RoutineHandle> routines_;
+  std::vector<RoutineHandle> Routines;
 };
 
 }  // namespace vorqa::celebration

@@ -35,8 +35,8 @@ void TakePose(Node* container, const Pose& pose, float delay, float seconds, Eas
 }  // namespace
 
 void KaleidoscopeAnim::InitContainers() {
-  centre_ = AddCentre();
-  for (int ring = 0; ring < 2; ++ring) AddRing(centre_, PerRing(), 0, 360.f / PerRing());
+  _circlePoint = AddCentre();
+  for (int ring = 0; ring < 2; ++ring) AddRing(_circlePoint, PerRing(), 0, 360.f / PerRing());
 }
 
 Routine KaleidoscopeAnim::Play() {
@@ -57,10 +57,10 @@ Routine KaleidoscopeAnim::GatherCards() {
 }
 
 void KaleidoscopeAnim::TurnFigure() {
-  centre_->SetLocalEuler(AboutZ(90));
-  const Sequence turns(centre_);
-  for (const float angle : {90, -180, 90}) turns.Append(TurnBy(centre_, angle, kTurnTime));
-  turns.Insert(kTurnTime, tween::Scale(centre_, Vec3(kShrunkScale), kShrinkTime));
+  _circlePoint->SetLocalEuler(AboutZ(90));
+  const Sequence turns(_circlePoint);
+  for (const float angle : {90, -180, 90}) turns.Append(TurnBy(_circlePoint, angle, kTurnTime));
+  turns.Insert(kTurnTime, tween::Scale(_circlePoint, Vec3(kShrunkScale), kShrinkTime));
 }
 
 void KaleidoscopeAnim::Wave(int k) {

@@ -15,7 +15,7 @@ class KaleidoscopeAnim final : public AbstractCardCongratulationAnim {
   void Wave(int k);
   int PerRing() const { return CardCount() / 2; }
 
-  Ref<Node> centre_;
+  Ref<Node> _circlePoint;
 };
 
 }  // namespace vorqa::celebration

@@ -29,7 +29,7 @@ Routine PathAnim::ContainerPathAnim() {
   const std::vector<Vec3> path = SerializableVector3::TransToVec3(Data.positions);
   for (int i = 0; i < ContainerCount(); ++i) {
     Containers[i]->SetPosition(path.front());
-    pathTweens_.push_back(
+    _tweens.push_back(
         tween::Path(Containers[i], path, Data.pathAnimDuration)
             .SetEase(Ease::Linear)
             .SetLoops(Tween::kForever)

@@ -15,7 +15,7 @@ class PathAnim : public AbstractCardCongratulationAnim {
   Routine ContainerPathAnim();
 
   /// One for each container, once ContainerPathAnim has started them.
-  std::vector<Tween> pathTweens_;
+  std::vector<Tween> _tweens;
 };
 
 /// The cards stand along the path, sway together and fall one at a time.

@@ -62,47 +62,47 @@ void GroupSwingAnim::MoveFigure() {
 void FourCircleAnim::InitContainers() {
   const int perRing = CardCount() / std::ssize(kCircleCentres);
   for (const Vec2 position : kCircleCentres) {
-    centres_.push_back(AddCentre(position));
-    AddRing(centres_.back(), perRing, kCircleRadius, 360.f / perRing);
+    _circlePoint.push_back(AddCentre(position));
+    AddRing(_circlePoint.back(), perRing, kCircleRadius, 360.f / perRing);
   }
 }
 
 Routine FourCircleAnim::Play() {
   co_await MoveCardToContainerAnim({.needRotate = true});
   co_await Seconds(Data.axisRotationAnimDelay);
-  for (Node* centre : centres_) SpinForever(centre, Spin::Anticlockwise, Data.axisRotationDuration);
+  for (Node* centre : _circlePoint) SpinForever(centre, Spin::Anticlockwise, Data.axisRotationDuration);
 }
 
 void RotateCrossAnim::InitContainers() {
-  centre_ = AddCentre();
+  _circlePoint = AddCentre();
   for (int j = 0; j < CardCount() / kCrossArms; ++j) {
     for (const float angle : {0, 90, 180, -90})
-      AddContainer(centre_, OnCircle(kCrossReach - kCrossSpacing * j, angle + 90), angle);
+      AddContainer(_circlePoint, OnCircle(kCrossReach - kCrossSpacing * j, angle + 90), angle);
   }
 }
 
 Routine RotateCrossAnim::Play() {
   Start(MoveCardToContainerAnim({.needRotate = true, .isOrderIncrease = true}));
   co_await Seconds(Data.axisRotationAnimDelay);
-  SpinForever(centre_, Spin::Anticlockwise, Data.axisRotationDuration);
+  SpinForever(_circlePoint, Spin::Anticlockwise, Data.axisRotationDuration);
 }
 
 void RotateEightAnim::InitContainers() {
   const int perRing = CardCount() / 2;
-  upper_ = AddCentre({0, kEightRadius});
-  lower_ = AddCentre({0, -kEightRadius});
-  AddRing(upper_, perRing, kEightRadius, -360.f / perRing);
-  AddRing(lower_, perRing, kEightRadius, 360.f / perRing);
+  _circlePoint[0] = AddCentre({0, kEightRadius});
+  _circlePoint[1] = AddCentre({0, -kEightRadius});
+  AddRing(_circlePoint[0], perRing, kEightRadius, -360.f / perRing);
+  AddRing(_circlePoint[1], perRing, kEightRadius, 360.f / perRing);
   // Both rings begin at the point where they touch.
-  upper_->SetLocalEuler(AboutZ(-90));
-  lower_->SetLocalEuler(AboutZ(90));
+  _circlePoint[0]->SetLocalEuler(AboutZ(-90));
+  _circlePoint[1]->SetLocalEuler(AboutZ(90));
 }
 
 Routine RotateEightAnim::Play() {
   co_await MoveCardToContainerAnim({.needRotate = true, .isOrderIncrease = true});
   co_await Seconds(Data.axisRotationAnimDelay);
-  SpinForever(upper_, Spin::Clockwise, Data.axisRotationDuration);
-  SpinForever(lower_, Spin::Anticlockwise, Data.axisRotationDuration);
+  SpinForever(_circlePoint[0], Spin::Clockwise, Data.axisRotationDuration);
+  SpinForever(_circlePoint[1], Spin::Anticlockwise, Data.axisRotationDuration);
   const int perRing = ContainerCount() / 2;
   Beat beat(Data.axisRotationDuration / perRing);
   for (int i = perRing - 1; i >= 0; --i) {

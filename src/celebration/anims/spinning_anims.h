@@ -27,7 +27,7 @@ class FourCircleAnim final : public AbstractCardCongratulationAnim {
   void InitContainers() override;
   Routine Play() override;
 
-  std::vector<Ref<Node>> centres_;
+  std::vector<Ref<Node>> _circlePoint;
 };
 
 /// A cross turns while it is dealt from its tips inward.
@@ -35,7 +35,7 @@ class RotateCrossAnim final : public AbstractCardCongratulationAnim {
   void InitContainers() override;
   Routine Play() override;
 
-  Ref<Node> centre_;
+  Ref<Node> _circlePoint;
 };
 
 /// Two rings turn against each other, and the cards cross over where they touch.
@@ -43,7 +43,7 @@ class RotateEightAnim final : public AbstractCardCongratulationAnim {
   void InitContainers() override;
   Routine Play() override;
 
-  Ref<Node> upper_, lower_;
+  Ref<Node> _circlePoint[2];  // the upper ring and the lower
 };
 
 }  // namespace vorqa::celebration

@@ -12,7 +12,7 @@ namespace vorqa::shell {
 namespace {
 
 /// The shortest time over which frames are counted.
-constexpr double kFrameRateSeconds = 0.05;
+constexpr double m_updateTime = 0.05;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void GameTestPanel::Update() {
   ++m_frames;
   const double now = GetClock().RealTime();
   const double elapsed = now - m_lastUpdateShowTime;
-  if (elapsed < kFrameRateSeconds) return;
+  if (elapsed < m_updateTime) return;
   FPS->text = fmt::to_string(static_cast<float>(m_frames / elapsed));
   m_frames = 0;
   m_lastUpdateShowTime = now;

@@ -26,7 +26,7 @@ TEST(TableLayout, DimmedCardsAreSqueezedFirstAndNoPileReachesTheMenuBar) {
   };
   for (const auto& [text, light, dark] : cases) {
     const SpiderCardIdsData pile = Pile(text);
-    const PileSpacing spacing = layout.SpacingFor(pile);
+    const PileSpacing spacing = layout.UpDateUpCardVerticalMargin(pile);
     EXPECT_NEAR(spacing.light, light, 1e-3) << text;
     EXPECT_NEAR(spacing.dark, dark, 1e-3) << text;
     const int count = pile.GetTotalCount(), down = pile.GetDownCount();
@@ -36,7 +36,7 @@ TEST(TableLayout, DimmedCardsAreSqueezedFirstAndNoPileReachesTheMenuBar) {
 }
 
 TEST(TableLayout, APileWithoutDimmedCardsKeepsTheLeastSpacingInAnAreaThatIsTooLow) {
-  const PileSpacing spacing = TableLayout({7.2f, 6}, false).SpacingFor(Pile("Ks-2s"));
+  const PileSpacing spacing = TableLayout({7.2f, 6}, false).UpDateUpCardVerticalMargin(Pile("Ks-2s"));
   EXPECT_EQ(spacing, (PileSpacing{0.35f, 0.35f, 0}));
 }
 

@@ -51,8 +51,9 @@ void SetIcon(SDL_Window* window) {
 
 void HandleKey(const SDL_KeyboardEvent& event) {
   if (event.repeat) return;
-  if (event.keysym.sym == SDLK_ESCAPE) Service<Input>().PressKey(Key::Back);
-  if (event.keysym.sym == SDLK_z) Service<Input>().PressKey(Key::Z);
+  const auto report = event.state == SDL_PRESSED ? &Input::PressKey : &Input::ReleaseKey;
+  if (event.keysym.sym == SDLK_ESCAPE) (Service<Input>().*report)(Key::Back);
+  if (event.keysym.sym == SDLK_z) (Service<Input>().*report)(Key::Z);
 }
 
 }  // namespace
@@ -112,6 +113,7 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       return HandleWindow(event.window);
     case SDL_KEYDOWN:
+    case SDL_KEYUP:
       HandleKey(event.key);
       break;
     case SDL_MOUSEMOTION:

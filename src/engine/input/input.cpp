@@ -7,6 +7,8 @@ namespace vorqa::engine {
 
 bool Input::WasPressed(Key key) const { return std::ranges::find(keys_, key) != keys_.end(); }
 
+bool Input::WasReleased(Key key) const { return std::ranges::count(releases_, key) > 0; }
+
 void Input::PointerDown(Vec2 position) {
   PointerCancel();  // in case the last release was lost
   reported_.push_back({TouchPhase::Began, position});
@@ -32,10 +34,13 @@ void Input::PointerCancel() {
 
 void Input::PressKey(Key key) { reportedKeys_.push_back(key); }
 
+void Input::ReleaseKey(Key key) { reportedReleases_.push_back(key); }
+
 void Input::TurnWheel(float notches) { reportedWheel_ += notches; }
 
 void Input::BeginFrame() {
   keys_ = std::exchange(reportedKeys_, {});
+  releases_ = std::exchange(reportedReleases_, {});
   wheel_ = std::exchange(reportedWheel_, 0);
   AdvanceTouch();
   pointer_ = touch_ ? touch_->position : reportedPointer_;

@@ -28,6 +28,8 @@ class Input {
   Vec2 PointerPosition() const { return pointer_; }
   /// Whether the key went down in this frame.
   bool WasPressed(Key key) const;
+  /// Whether it came up in this frame.
+  bool WasReleased(Key key) const;
   /// Notches turned in this frame; away from the player is positive.
   float Wheel() const { return wheel_; }
 
@@ -37,6 +39,7 @@ class Input {
   void PointerUp(Vec2 position);
   void PointerCancel();
   void PressKey(Key key);
+  void ReleaseKey(Key key);
   void TurnWheel(float notches);
 
   void BeginFrame();
@@ -49,6 +52,7 @@ class Input {
   bool reportedDown_ = false;
   Vec2 pointer_{}, reportedPointer_{};
   std::vector<Key> keys_, reportedKeys_;
+  std::vector<Key> releases_, reportedReleases_;
   float wheel_ = 0, reportedWheel_ = 0;
 };
 

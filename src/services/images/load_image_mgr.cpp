@@ -192,7 +192,7 @@ bool LoadImageMgr::UpdateCardFaceRes(std::shared_ptr<Bundle> ab) {
     LogError("The card face has no readable config.json");
     return false;
   }
-  cardFaceRes_ = std::move(names);
+  cardResCfg_ = std::move(names);
   ReplaceCurrent(cardFaceAB_, std::move(ab));
   return true;
 }

@@ -59,7 +59,7 @@ class LoadImageMgr final : public BehaviourSingleton<LoadImageMgr>, ICanGetUtili
   /// The same for the card face. One without a readable "config.json" is refused.
   bool UpdateCardFaceRes(std::shared_ptr<Bundle> ab);
   /// The current card face's sprite names, by card id.
-  const std::map<int, shell::CardRes>& CardFaceRes() const { return cardFaceRes_; }
+  const std::map<int, shell::CardRes>& CardResCfg() const { return cardResCfg_; }
 
   template <class T>
   std::shared_ptr<T> GetBgSprite(std::string_view asset) const {
@@ -95,7 +95,7 @@ class LoadImageMgr final : public BehaviourSingleton<LoadImageMgr>, ICanGetUtili
   std::vector<std::string> arrived_;                                     // URLs yet to be announced
   std::shared_ptr<Bundle> bgAB_;
   std::shared_ptr<Bundle> cardFaceAB_;
-  std::map<int, shell::CardRes> cardFaceRes_;
+  std::map<int, shell::CardRes> cardResCfg_;
 };
 
 }  // namespace vorqa::services

@@ -9,7 +9,7 @@ void BaseCard::Describe(Fields& fields) { fields("CardView", CardView); }
 
 void BaseCard::UpdateView(const BaseCardData& data) {
   data_ = data;
-  CardView->UpdateCardFace(data_.cardId);
+  RefreshCardFace();
   RefreshCardBack();
   UpdateCardScale();
 }
@@ -17,12 +17,18 @@ void BaseCard::UpdateView(const BaseCardData& data) {
 void BaseCard::UpdateView(int backId, int faceId) {
   if (faceId != -1) {
     data_.FaceId = faceId;
-    CardView->UpdateCardFace(data_.cardId);
+    RefreshCardFace();
   }
   if (backId != -1) {
     data_.BackId = backId;
     RefreshCardBack();
   }
+}
+
+void BaseCard::RefreshCardFace() {
+  CardView->UpdateCardSuit(data_.cardId);
+  CardView->UpdateCardValue(data_.cardId);
+  CardView->UpdateCardFace();
 }
 
 void BaseCard::UpdateCardScale() {

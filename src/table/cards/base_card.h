@@ -51,6 +51,8 @@ class BaseCard : public Component, public IPoolable {
   bool faceUp_ = false;
 
  private:
+  void RefreshCardFace();
+
   BaseCardData data_;
 };
 

@@ -35,7 +35,7 @@ CommonCard* CreateCard() {
       ->Get<CommonCard>();
 }
 
-RecoverCardAction* CreateSuitBurst() {
+RecoverCardAction* GetRecoverAction() {
   return Instantiate("common/prefab/prefab_CardFace_effect.prefab",
                      CommonObjectPool::Instance().node())
       ->Get<RecoverCardAction>();
@@ -56,7 +56,7 @@ std::string Fill(std::string pattern, std::initializer_list<int> numbers) {
 std::shared_ptr<Sprite> FindSprite(int cardId, std::string CardRes::*name,
                                    std::initializer_list<int> numbers) {
   const LoadImageMgr& images = LoadImageMgr::Instance();
-  const auto& names = images.CardFaceRes();
+  const auto& names = images.CardResCfg();
   if (const auto own = names.find(cardId); own != names.end())
     return images.GetCardFaceSprite(own->second.*name);
   const auto common = names.find(CardUtillity::CommonKey);
@@ -73,7 +73,7 @@ CardUtillity::CardUtillity() {
   cards.SetFactoryMethod(CreateCard);
   cards.Init(kMostPooledCards, 0);
   auto& bursts = SafeObjectPool<RecoverCardAction>::Instance();
-  bursts.SetFactoryMethod(CreateSuitBurst);
+  bursts.SetFactoryMethod(GetRecoverAction);
   bursts.Init(kMostPooledBursts, 0);
 }
 

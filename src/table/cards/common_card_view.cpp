@@ -40,11 +40,17 @@ void CommonCardView::Describe(Fields& fields) {
   fields("Mask", Mask);
 }
 
-void CommonCardView::UpdateCardFace(int cardId) {
+void CommonCardView::UpdateCardFace() {
   Face->sprite = CardUtillity::GetFaceSprite();
   Mask->sprite = CardUtillity::GetMaskSprite();
+}
+
+void CommonCardView::UpdateCardValue(int cardId) {
+  if (IsCardIdVaild(cardId)) Value->sprite = CardUtillity::GetValueSprite(cardId);
+}
+
+void CommonCardView::UpdateCardSuit(int cardId) {
   if (!IsCardIdVaild(cardId)) return;
-  Value->sprite = CardUtillity::GetValueSprite(cardId);
   Suit->sprite = CardUtillity::GetSuitSprite(cardId);
   BigSuit->sprite = CardUtillity::GetBigSuitSprite(cardId);
 }

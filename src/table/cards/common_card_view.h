@@ -12,8 +12,11 @@ namespace vorqa::table {
 /// The six sprites of a card. All but `Back` are on or below the node of `Face`.
 class CommonCardView final : public Component, ICanGetModel {
  public:
-  /// Takes the sprites of a card id from the card face that is loaded.
-  void UpdateCardFace(int cardId);
+  // These take their sprites from the card face that is loaded.
+  void UpdateCardFace();
+  void UpdateCardValue(int cardId);
+  void UpdateCardSuit(int cardId);
+
   /// A journey deal and a chosen journey photo override the id. An unknown id changes nothing.
   void UpdateCardBack(int backId);
   void UpdateFaceUp(bool faceUp);

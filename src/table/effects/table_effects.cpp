@@ -1,9 +1,10 @@
 #include "table/effects/table_effects.h"
 
-#include "engine/draw/camera.h"
 #include "framework/ui/ui_kit.h"
 #include "shell/tables/panel_res.h"
+#include "spider/model/spider_game_model.h"
 #include "table/effects/effect_panels.h"
+#include "table/layer/common_game_layer.h"
 
 namespace vorqa::table {
 namespace {
@@ -16,13 +17,14 @@ Effect* Show(std::string_view panel, Vec3 point) {
                                                   .openAction = PanelOpenAction::Normal,
                                                   .openAudio = false,
                                                   .closeAudio = false});
-  if (effect) effect->ShowAction(Camera::Main()->WorldToScreen(point));
+  const Camera* camera = ICanGetModel::GetModel<SpiderGameModel>()->curGameLayer->GameCamera;
+  if (effect) effect->ShowAction(camera->WorldToScreen(point));
   return effect;
 }
 
 }  // namespace
 
-void ShowSpiderWeb(Vec3 point) { Show<ShowSpiderWebAction>(PanelRes::GAME_SPIDER_WEB, point); }
+void ShowSpiderWepAni(Vec3 point) { Show<ShowSpiderWebAction>(PanelRes::GAME_SPIDER_WEB, point); }
 
 void ShowMagicWand(Vec3 point) {
   if (auto* wand = Show<UseMagicWandAction>(PanelRes::GAME_MAGIC_WAND, point))

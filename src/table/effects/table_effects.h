@@ -6,7 +6,7 @@
 // The effect panels, opened at a point of the table's world.
 namespace vorqa::table {
 
-void ShowSpiderWeb(Vec3 point);
+void ShowSpiderWepAni(Vec3 point);
 void ShowMagicWand(Vec3 point);
 
 }  // namespace vorqa::table

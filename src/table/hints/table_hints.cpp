@@ -35,38 +35,50 @@ void TableHints::Describe(Fields& fields) {
 }
 
 void TableHints::Awake() {
-  RegisterEvent<SpiderCutHintEvent>(this, [this](const auto&) { Cut(); });
+  RegisterEvent<&TableHints::OnCutHintEvent>(this);
+  InitHintTimer();
+  InitCloseHintTimer();
+}
 
+void TableHints::InitHintTimer() {
   hintTimer_ = std::make_shared<Timer>();
   hintTimer_->UpdateAction.Add(this, [this] {
     if (hintTimer_->GetDurationTime() < SpiderConst::AUTO_HINT_CD) return;
     hintTimer_->SetDurationTime(0);
     SendEvent<SpiderNextHintEvent>();
   });
+  TimerMgr::Instance().RegisterTimer(TimerType::SpiderHintTimer, hintTimer_);
+}
+
+void TableHints::InitCloseHintTimer() {
   closeHintTimer_ = std::make_shared<Timer>();
   closeHintTimer_->UpdateAction.Add(this, [this] {
     if (closeHintTimer_->GetDurationTime() == SpiderConst::HINT_LAST_TIME)
       SendEvent<SpiderCutHintEvent>();
   });
-  TimerMgr::Instance().RegisterTimer(TimerType::SpiderHintTimer, hintTimer_);
   TimerMgr::Instance().RegisterTimer(TimerType::SpiderCloseHintTimer, closeHintTimer_);
 }
 
 void TableHints::Reset() {
-  Cut();
+  OnCutHintEvent();
   hintDataList_ = SpiderRuleUtility::MultiStepHint(GetModel<SpiderGameModel>()->GameCards);
   curHintIndex_ = 0;
+  StartHint();
+}
+
+void TableHints::StartHint() {
   if (!hintTimer_->IsTimerRunning()) TimerMgr::Instance().StartTimer(TimerType::SpiderHintTimer);
 }
 
 void TableHints::PauseHint() {
-  Cut();
+  OnCutHintEvent();
   TimerMgr::Instance().PauseTimer(TimerType::SpiderHintTimer);
 }
 
-void TableHints::Cut() {
+void TableHints::OnCutHintEvent(const SpiderCutHintEvent&) {
   if (UIPanel* tip = UIKit::GetPanel(PanelRes::GAME_HINT_MENU)) UIKit::ClosePanel(tip);
   ClearHintCards();
+  ClearDrawHint();
   HintLayer->node()->SetActive(false);
   hintTimer_->SetDurationTime(0);
   TimerMgr::Instance().StopTimer(TimerType::SpiderCloseHintTimer);
@@ -75,13 +87,21 @@ void TableHints::Cut() {
 void TableHints::ClearHintCards() {
   for (CommonCard* ghost : std::exchange(hintCards_, {}))
     SafeObjectPool<CommonCard>::Instance().Recycle(ghost);
+}
+
+void TableHints::ClearDrawHint() {
   if (drawHint_) drawHint_->Destroy();
 }
 
 void TableHints::ShowNext() {
   if (hintDataList_.empty()) return;
-  const SpiderHintData hint = hintDataList_[curHintIndex_];
+  ShowHint(hintDataList_[curHintIndex_]);
+  curHintIndex_ = (curHintIndex_ + 1) % hintDataList_.size();
+}
+
+void TableHints::ShowHint(const SpiderHintData& hint) {
   ClearHintCards();
+  ClearDrawHint();
   hintTimer_->SetDurationTime(0);
   closeHintTimer_->SetDurationTime(0);
   TimerMgr::Instance().StartTimer(TimerType::SpiderCloseHintTimer);
@@ -91,7 +111,6 @@ void TableHints::ShowNext() {
   HintLayer->color.a = 0;
   tween::Fade(HintLayer, kOverlayAlpha, kOverlayFadeTime);
   hint.Type == SpiderHintType::Move ? ShowGhosts(hint) : ShowStockPointer();
-  curHintIndex_ = (curHintIndex_ + 1) % hintDataList_.size();
 }
 
 void TableHints::ShowText(const SpiderHintData& hint) const {
@@ -100,8 +119,6 @@ void TableHints::ShowText(const SpiderHintData& hint) const {
                                ? fmt::format("{}: {}/{}", Localization::GetString("spider_move"),
                                              curHintIndex_ + 1, moves)
                                : Localization::GetString("spider_deal_another");
-  // An open panel would keep its text.
-  if (UIPanel* tip = UIKit::GetPanel(PanelRes::GAME_HINT_MENU)) UIKit::ClosePanel(tip);
   UIKit::OpenPanel(PanelRes::GAME_HINT_MENU,
                    {.level = UILevel::AnimationUnder,
                     .openAction = PanelOpenAction::Fade,

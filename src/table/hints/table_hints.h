@@ -21,7 +21,7 @@ class TableHints final : public Component, IController {
   /// Shows the next suggestion, if there is one.
   void ShowNext();
   /// Hides what is shown and restarts the idle time.
-  void Cut();
+  void OnCutHintEvent(const SpiderCutHintEvent& = {});
   /// Also stops the idle time, until the next Reset.
   void PauseHint();
 
@@ -29,10 +29,15 @@ class TableHints final : public Component, IController {
 
  private:
   void Awake() override;
+  void InitHintTimer();
+  void InitCloseHintTimer();
+  void StartHint();
+  void ShowHint(const SpiderHintData& hint);
   void ShowText(const SpiderHintData& hint) const;
   void ShowGhosts(const SpiderHintData& hint);
   void ShowStockPointer();
   void ClearHintCards();
+  void ClearDrawHint();
 
   Ref<CardBoard> Board;
   /// The dark overlay, and the parent of what shows above it.

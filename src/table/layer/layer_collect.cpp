@@ -27,13 +27,10 @@ constexpr float kAutoMoveTime = 0.3f;
 }  // namespace
 
 void SpiderGameLayer::RegisterCollectEvents() {
-  RegisterEvent<UseMagicWandEvent>(this, [this](const auto&) { StartRoutine(UseMagicWand()); });
+  RegisterEvent<&SpiderGameLayer::OnUseMagicWand>(this);
   RegisterEvent<&SpiderGameLayer::OnMagicWand>(this);
+  RegisterEvent<&SpiderGameLayer::OnShowAutoCollect>(this);
   RegisterEvent<&SpiderGameLayer::OnAutoCollection>(this);
-  RegisterEvent<ShowAutoCollectEvent>(this, [this](const auto&) {
-    FirstClick();
-    Hints->PauseHint();
-  });
 }
 
 SpiderPilesType SpiderGameLayer::PileWithWholeRun() {
@@ -86,17 +83,21 @@ Routine SpiderGameLayer::DoCollectCardMove(SpiderPilesType from) {
   co_await flight;
 }
 
+void SpiderGameLayer::OnUseMagicWand(const UseMagicWandEvent&) { StartRoutine(UseMagicWand()); }
+
 /// A granted wand is never lost: it waits until the table can show it.
 Routine SpiderGameLayer::UseMagicWand() {
   auto request = wandRequest_.Begin();
   co_await Until([this] { return IsQuiet(); });
   request.reset();
-  if (!IsWon() && !isAutoCollection_) SendCommand<SpiderUseMagicWandCommand>();
+  if (IsWon() || isAutoCollection_) co_return;
+  FirstClick();
+  SendCommand<SpiderUseMagicWandCommand>();
 }
 
 void SpiderGameLayer::OnMagicWand(const MagicWandEvent& e) {
-  OnPlayerMove();
-  Hints->Cut();
+  StartCorePlayTimer();
+  Hints->OnCutHintEvent();
   std::vector<CommonCard*> run;
   for (const auto& [pile, indices] : e.magicWandData) {
     const std::vector<CommonCard*> cards = Board->Pile(pile).Cards();
@@ -166,6 +167,11 @@ Routine SpiderGameLayer::DoMagicCollectCardAni(std::vector<CommonCard*> run) {
   SendEvent<SpiderReSetHintEvent>();
 }
 
+void SpiderGameLayer::OnShowAutoCollect(const ShowAutoCollectEvent&) {
+  FirstClick();
+  Hints->PauseHint();
+}
+
 void SpiderGameLayer::OnAutoCollection(const AutoCollectionEvent&) {
   if (!CheckCanTouch() || IsWon()) return;
   Game().ValidMovesFinal.SetValue(Game().ValidMoves);
@@ -175,16 +181,17 @@ void SpiderGameLayer::OnAutoCollection(const AutoCollectionEvent&) {
   autoCollection_ = StartRoutine(AutoCollection());
 }
 
-/// Taps the runs together, or uses the wand when a move since the offer has spoilt that. The
-/// victory stops it.
+/// Taps the runs together or, when a move since the offer has spoilt that, takes them all with the
+/// wand. The victory stops it.
 Routine SpiderGameLayer::AutoCollection() {
   const auto running = isAutoCollection_.Begin();
   const auto isReady = [this] { return IsQuiet() && PileWithWholeRun() == kNoPile; };
   co_await Until(isReady);
+  bool canTap = true;
   while (!IsWon()) {
-    const auto clicks = Rules::CanAutoCollect(Game().GameCards)
-                            ? Rules::GetAutoCollectClickList(Game().GameCards)
-                            : std::vector<SpiderPilesType>();
+    canTap = canTap && Rules::CanAutoCollect(Game().GameCards);
+    const auto clicks =
+        canTap ? Rules::GetAutoCollectClickList(Game().GameCards) : std::vector<SpiderPilesType>();
     if (clicks.empty()) {
       SendCommand<SpiderUseMagicWandCommand>();
     } else {

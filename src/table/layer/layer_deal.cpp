@@ -36,6 +36,13 @@ constexpr float kCollectCheckDelay = 0.2f;
 
 constexpr float kTurnTime = 0.2f;
 
+void FlipCard(CommonCard* card, const FlipTableLowestCardEvent& e) {
+  card->UpdateFaceUp(e.down2Up, kTurnTime, e.openDelay);
+  card->SetColliderEnable(e.down2Up);
+  if (e.playAudio)
+    tween::After(card, e.openDelay, [] { AudioKit::PlaySound(AudioRes::GAME_OPEN_CARD); });
+}
+
 }  // namespace
 
 void SpiderGameLayer::RegisterDealEvents() {
@@ -43,8 +50,7 @@ void SpiderGameLayer::RegisterDealEvents() {
   RegisterEvent<&SpiderGameLayer::OnDealCard>(this);
   RegisterEvent<&SpiderGameLayer::OnOpenTableCard>(this);
   RegisterEvent<&SpiderGameLayer::OnClickDealCard>(this);
-  RegisterEvent<ClickDealCardsEvent>(this,
-                                     [this](const auto&) { StartRoutine(DelayClickDealCards()); });
+  RegisterEvent<&SpiderGameLayer::ClickDealCards>(this);
 }
 
 Routine SpiderGameLayer::DealActions(std::string level) {
@@ -98,10 +104,11 @@ void SpiderGameLayer::OnOpenTableCard(const FlipTableLowestCardEvent& e) {
   if (!card) return;
   if (!e.IsStack)
     SendCommand<ChangeScoreCommand>(/*isCollect=*/false, /*isUndo=*/!e.down2Up, e.openDelay);
-  card->UpdateFaceUp(e.down2Up, kTurnTime, e.openDelay);
-  card->SetColliderEnable(e.down2Up);
-  if (e.playAudio)
-    tween::After(card, e.openDelay, [] { AudioKit::PlaySound(AudioRes::GAME_OPEN_CARD); });
+  FlipCard(card, e);
+}
+
+void SpiderGameLayer::ClickDealCards(const ClickDealCardsEvent&) {
+  StartRoutine(DelayClickDealCards());
 }
 
 Routine SpiderGameLayer::DelayClickDealCards() {

@@ -23,6 +23,7 @@ constexpr float kCelebrationDelay = 0.8f;  // seconds after the last run has lan
 /// Gives the highest ranks of the eight runs to the celebration, and hides the other cards.
 void ShowCardResultAction(const std::vector<CommonCard*>& foundation,
                           const CardsCongratulationAnimData& data) {
+  if (std::ssize(foundation) != SpiderDeckSize) return;  // a win from the debug panel
   std::vector<CommonCard*> chosen;
   for (int k = 0; k < RankSize; ++k) {
     for (int run = std::ssize(foundation) / RankSize - 1; run >= 0; --run) {
@@ -41,18 +42,12 @@ void ShowCardResultAction(const std::vector<CommonCard*>& foundation,
 
 void SpiderGameLayer::RegisterEndEvents() {
   RegisterEvent<&SpiderGameLayer::OnHintEvent>(this);
-  RegisterEvent<SpiderNextHintEvent>(this, [this](const auto&) { ShowNextHint(); });
-  RegisterEvent<SpiderReSetHintEvent>(this, [this](const auto&) {
-    if (!isAutoCollection_ && !IsWon()) Hints->Reset();
-  });
-
+  RegisterEvent<&SpiderGameLayer::OnNextHintEven>(this);
+  RegisterEvent<&SpiderGameLayer::OnReSetHintDataEvent>(this);
   RegisterEvent<&SpiderGameLayer::OnOpenNoSolutionPanel>(this);
-  RegisterEvent<SpiderUpdateNoSolutionEvent>(
-      this, [this](const auto& e) { round_.isNoSolution = e.NoSolution; });
-  RegisterEvent<GameLoseEvent>(this, [](const auto&) { SendCommand<PauseCorePlayTimerCommand>(); });
-  RegisterEvent<CloseGameLosePanel>(
-      this, [](const auto&) { SendCommand<ContinueCorePlayTimerCommand>(); });
-
+  RegisterEvent<&SpiderGameLayer::OnUpdateNoSolution>(this);
+  RegisterEvent<&SpiderGameLayer::OnGameLose>(this);
+  RegisterEvent<&SpiderGameLayer::OnCloseGameLosePanel>(this);
   RegisterEvent<&SpiderGameLayer::OnGameVictory>(this);
   RegisterEvent<&SpiderGameLayer::OnGameTouch>(this);
 }
@@ -65,18 +60,32 @@ void SpiderGameLayer::OnHintEvent(const GameHintEvent&) {
   }
   AudioKit::PlaySound(AudioRes::GAME_HINT);
   Levels().AddHint();
-  ShowNextHint();
+  OnNextHintEven({});
 }
 
-void SpiderGameLayer::ShowNextHint() {
+void SpiderGameLayer::OnNextHintEven(const SpiderNextHintEvent&) {
   if (CheckCanTouch() && !isDealingCard_ && !IsWon() && !Rules::CanAutoCollect(Game().GameCards))
     Hints->ShowNext();
+}
+
+void SpiderGameLayer::OnReSetHintDataEvent(const SpiderReSetHintEvent&) {
+  if (!isAutoCollection_ && !IsWon()) Hints->Reset();
 }
 
 void SpiderGameLayer::OnOpenNoSolutionPanel(const OpenNoSolutionPanelEvent&) {
   UIKit::OpenPanel(PanelRes::GAME_LOSE_PANEL);
   if (!std::exchange(round_.isNoSolution, true)) Levels().AddDead();
   SendCommand<PauseCorePlayTimerCommand>();
+}
+
+void SpiderGameLayer::OnUpdateNoSolution(const SpiderUpdateNoSolutionEvent& e) {
+  round_.isNoSolution = e.NoSolution;
+}
+
+void SpiderGameLayer::OnGameLose(const GameLoseEvent&) { SendCommand<PauseCorePlayTimerCommand>(); }
+
+void SpiderGameLayer::OnCloseGameLosePanel(const CloseGameLosePanel&) {
+  SendCommand<ContinueCorePlayTimerCommand>();
 }
 
 void SpiderGameLayer::OnGameVictory(const GameVictoryEvent& e) {
@@ -92,7 +101,7 @@ void SpiderGameLayer::OnGameVictory(const GameVictoryEvent& e) {
   SendCommand<StopCorePlayTimerCommand>();
   autoCollection_.Stop();
   Hints->PauseHint();
-  SendCommand<SavePlayerDataCommand>(round_.isDaily, /*isWin=*/true);
+  SaveStatisticData(/*win=*/true, ENUM_GAME_FAILED_TYPE::unkown);
   round_.isShowResultAction = true;
   StartRoutine(ShowVictoryAni(e.delay + kCelebrationDelay));
 }
@@ -110,7 +119,7 @@ Routine SpiderGameLayer::ShowVictoryAni(float delay) {
 }
 
 void SpiderGameLayer::OnGameTouch(const GameTouchEvent&) {
-  Hints->Cut();
+  Hints->OnCutHintEvent();
   if (round_.isShowResultAction && CheckCanTouch()) ShowResultPanel();
 }
 

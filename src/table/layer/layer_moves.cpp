@@ -30,9 +30,8 @@ void SpiderGameLayer::RegisterMoveEvents() {
   RegisterEvent<&SpiderGameLayer::OnCardsShake>(this);
   RegisterEvent<&SpiderGameLayer::OnUndoEvent>(this);
   RegisterEvent<&SpiderGameLayer::OnMoveCards>(this);
-  RegisterEvent<ResetMoveCardsEvent>(this, [this](const auto&) { Drag->RecoverDragCard(); });
-  RegisterEvent<CardCheckLightOrDarkEvent>(
-      this, [](const auto& e) { e.card.object->SetMaskEnable(!e.isLight); });
+  RegisterEvent<&SpiderGameLayer::OnResetMoveCards>(this);
+  RegisterEvent<&SpiderGameLayer::OnCardCheckLightOrDarkEvent>(this);
 }
 
 bool SpiderGameLayer::CanPlayFrom(SpiderPilesType pile) const {
@@ -46,7 +45,9 @@ bool SpiderGameLayer::CanPlayFrom(SpiderPilesType pile) const {
 
 void SpiderGameLayer::OnCardClick(const CommonCardClickEvent& e) {
   if (!CanPlayFrom(e.Card->Extra)) return;
-  OnPlayerMove();
+  // Before the move, which may win the game and so stop the clock and end a journey deal.
+  StartCorePlayTimer();
+  FirstClick();
   ClickCard(e.Card);
 }
 
@@ -75,6 +76,8 @@ void SpiderGameLayer::OnCardDragEnd(const CommonCardDragEndEvent&) {
                                 MOVE_CARDS_TYPE_DRAG);
 }
 
+void SpiderGameLayer::OnResetMoveCards(const ResetMoveCardsEvent&) { Drag->RecoverDragCard(); }
+
 void SpiderGameLayer::OnCardsShake(const CardsShakeEvent& e) {
   const SpiderCardsContainer& pile = Board->Pile(e.From);
   AudioKit::PlaySound(AudioRes::CARD_SHAKE);
@@ -90,7 +93,7 @@ void SpiderGameLayer::OnUndoEvent(const GameUndoEvent&) {
 }
 
 void SpiderGameLayer::OnMoveCards(const MoveCardsEvent& e) {
-  OnPlayerMove();
+  StartCorePlayTimer();
   if (e.type == MOVE_CARDS_TYPE_COLLECT) {
     StartRoutine(DoCollectCardMove(e.Form));
   } else {
@@ -133,6 +136,10 @@ void SpiderGameLayer::CheckCardDarkOrLight(SpiderPilesType type) {
   const SpiderCardsContainer& pile = Board->Pile(type);
   for (int index = pile.GetDownCount(); CommonCard * card : pile.UpCards)
     SendCommand<CheckCardLightOrDarkCommand>(type, index++, card->Handle());
+}
+
+void SpiderGameLayer::OnCardCheckLightOrDarkEvent(const CardCheckLightOrDarkEvent& e) {
+  e.card.object->SetMaskEnable(!e.isLight);
 }
 
 /// Fits a pile that has grown or shrunk, after `delay`, and takes no touch until it has.

@@ -2,7 +2,6 @@
 
 #include "celebration/anim_controller.h"
 #include "services/ads/ad_commands.h"
-#include "shell/events/menu_events.h"
 #include "shell/models/config_model.h"
 #include "shell/models/hall_model.h"
 #include "spider/commands/check_commands.h"
@@ -31,30 +30,29 @@ ENUM_AD_LOCATION GetReportEventByDealyType(DealType type) {
   }
 }
 
+/// The fixed and the guide deals come before the kind that was asked for.
+DealType NextDealType(DealType wanted) {
+  const int suitCount = ICanGetModel::GetModel<HallModel>()->curSpiderSuitCount();
+  return ICanGetModel::GetModel<SpiderLevelModel>()->ChooseDealType(suitCount, wanted);
+}
+
 }  // namespace
 
 void SpiderGameLayer::RegisterStartEvents() {
-  const auto next = [](DealType wanted) {
-    return Levels().ChooseDealType(GetModel<HallModel>()->curSpiderSuitCount(), wanted);
-  };
-  RegisterEvent<NewDealGameEvent>(this, [this, next](const auto& e) {
-    CheckStartGame(next(DealType::NEW), e.newDealType, e.gameMode);
-  });
-  RegisterEvent<RandomGameEvent>(this, [this, next](const auto&) {
-    CheckStartGame(next(DealType::RANDOM), SOLITAIRE_ENTRY_TYPE::RANDOM_DEAL,
-                   ENUM_GAME_MODE::normal);
-  });
-  RegisterEvent<RestartGameEvent>(this, [this](const auto& e) {
-    CheckStartGame(DealType::RESTART, SOLITAIRE_ENTRY_TYPE::GAME_REPLAY, e.gameMode);
-  });
-  RegisterEvent<&SpiderGameLayer::OnDailyChallenge>(this);
   RegisterEvent<&SpiderGameLayer::OnEnterGame>(this);
+  RegisterEvent<&SpiderGameLayer::OnNewDealGame>(this);
+  RegisterEvent<&SpiderGameLayer::OnRandomGame>(this);
+  RegisterEvent<&SpiderGameLayer::OnRestart>(this);
+  RegisterEvent<&SpiderGameLayer::OnDailyChallenge>(this);
   RegisterEvent<&SpiderGameLayer::OnStartDealCards>(this);
   RegisterEvent<&SpiderGameLayer::OnRecoverCards>(this);
+  RegisterEvent<&SpiderGameLayer::OnRewardAdShow>(this);
   RegisterEvent<&SpiderGameLayer::OnEnterGameFromBackground>(this);
-  RegisterEvent<AdShowEvent>(this, [this](const auto& e) {
-    if (e.adType != ENUM_AD_TYPE::Banner) isInRewardAd_ = true;
-  });
+}
+
+void SpiderGameLayer::IninGame() {
+  Board->CreatePlaceHolders();
+  InitSettings();
 }
 
 void SpiderGameLayer::InitSettings() {
@@ -63,8 +61,21 @@ void SpiderGameLayer::InitSettings() {
 }
 
 void SpiderGameLayer::OnEnterGame(const EnterGameEvent&) {
-  InitSettings();
+  IninGame();
   SendCommand<CheckRecoverCardsCommand>();
+}
+
+void SpiderGameLayer::OnNewDealGame(const NewDealGameEvent& e) {
+  CheckStartGame(NextDealType(DealType::NEW), e.newDealType, e.gameMode);
+}
+
+void SpiderGameLayer::OnRandomGame(const RandomGameEvent&) {
+  CheckStartGame(NextDealType(DealType::RANDOM), SOLITAIRE_ENTRY_TYPE::RANDOM_DEAL,
+                 ENUM_GAME_MODE::normal);
+}
+
+void SpiderGameLayer::OnRestart(const RestartGameEvent& e) {
+  CheckStartGame(DealType::RESTART, SOLITAIRE_ENTRY_TYPE::GAME_REPLAY, e.gameMode);
 }
 
 void SpiderGameLayer::OnDailyChallenge(const DailyChallengeEvent& e) {
@@ -78,6 +89,11 @@ void SpiderGameLayer::CheckStartGame(DealType type, SOLITAIRE_ENTRY_TYPE dealWay
                                      ENUM_GAME_MODE gameMode, DateTime date) {
   if (!CheckCanTouch() && !IsWon()) return;
   SendCommand<TryShowInterstitialAdCommand>(GetReportEventByDealyType(type));
+  StartGame(type, dealWay, gameMode, date);
+}
+
+void SpiderGameLayer::StartGame(DealType type, SOLITAIRE_ENTRY_TYPE dealWay,
+                                ENUM_GAME_MODE gameMode, DateTime date) {
   if (type != DealType::RESTART) RecordAbandonedGame(dealWay);
   ClearGameLayer();
   InitSettings();
@@ -91,18 +107,27 @@ void SpiderGameLayer::RecordAbandonedGame(SOLITAIRE_ENTRY_TYPE dealWay) {
   const auto loseType = dealWay == SOLITAIRE_ENTRY_TYPE::VICTORY_SCREEN_OK
                             ? ENUM_GAME_FAILED_TYPE::unkown
                             : static_cast<ENUM_GAME_FAILED_TYPE>(dealWay);
-  SendCommand<SavePlayerDataCommand>(round_.isDaily, /*isWin=*/false, loseType);
+  SaveStatisticData(/*win=*/false, loseType);
+}
+
+void SpiderGameLayer::SaveStatisticData(bool win, ENUM_GAME_FAILED_TYPE loseType) {
+  SendCommand<SavePlayerDataCommand>(round_.isDaily, win, loseType);
 }
 
 void SpiderGameLayer::ClearGameLayer() {
   StopAllRoutines();
   KillTweens(this);
   celebration::CardsCongratulationAnimController::Instance().StopAnim();
-  Hints->Cut();
+  Hints->OnCutHintEvent();
   Drag->ClearPlayOpts();
   Board->ClearAllCards();
-  round_ = {};
   SendCommand<ClearGameModelCommand>();
+  ClearGameState();
+}
+
+void SpiderGameLayer::ClearGameState() {
+  round_ = {};
+  SendCommand<GameModelReset>();
   SendCommand<StopCorePlayTimerCommand>();
   SendCommand<UnRegisterCorePlayTimerCommand>();
 }
@@ -120,6 +145,10 @@ void SpiderGameLayer::OnRecoverCards(const RecoverCardsEvent& e) {
   round_.isDaily = e.IsDaily;
   SendEvent<SpiderReSetHintEvent>();
   CheckTable();
+}
+
+void SpiderGameLayer::OnRewardAdShow(const AdShowEvent& e) {
+  if (e.adType != ENUM_AD_TYPE::Banner) isInRewardAd_ = true;
 }
 
 void SpiderGameLayer::OnEnterGameFromBackground(const SpiderEnterGameFromBackgroundEvent& e) {

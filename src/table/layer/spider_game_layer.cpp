@@ -8,8 +8,6 @@
 #include "engine/tween/tweens.h"
 #include "framework/resources/res_load.h"
 #include "shell/events/effect_events.h"
-#include "shell/events/menu_events.h"
-#include "shell/events/theme_events.h"
 #include "shell/tables/panel_res.h"
 #include "spider/commands/check_commands.h"
 #include "spider/commands/counter_commands.h"
@@ -50,17 +48,23 @@ void SpiderGameLayer::InitFlyAd() {
 }
 
 void SpiderGameLayer::RegisterSettingEvents() {
-  RegisterEvent<SetLeftHandEvent>(this, [this](const auto& e) { leftHand_ = e.LeftHand; });
-  RegisterEvent<CardBackFaceUpdate>(this, [this](const auto& e) {
-    for (CommonCard* card : Board->AllCards()) card->UpdateView(e.cbId, e.cfId);
-  });
-  RegisterEvent<ChangePushMapPhotoCardBackEvent>(this, [this](const auto&) {
-    for (CommonCard* card : Board->AllCards()) card->RefreshCardBack();
-  });
+  RegisterEvent<&SpiderGameLayer::OnSetLeftHand>(this);
+  RegisterEvent<&SpiderGameLayer::UpdateCardsBack>(this);
+  RegisterEvent<&SpiderGameLayer::OnChangePushMapPhotoCardBackEvent>(this);
+}
+
+void SpiderGameLayer::OnSetLeftHand(const SetLeftHandEvent& e) { leftHand_ = e.LeftHand; }
+
+void SpiderGameLayer::UpdateCardsBack(const CardBackFaceUpdate& e) {
+  for (CommonCard* card : Board->AllCards()) card->UpdateView(e.cbId, e.cfId);
+}
+
+void SpiderGameLayer::OnChangePushMapPhotoCardBackEvent(const ChangePushMapPhotoCardBackEvent&) {
+  for (CommonCard* card : Board->AllCards()) card->RefreshCardBack();
 }
 
 void SpiderGameLayer::Update() {
-  if (Service<Input>().WasPressed(Key::Z)) SendEvent<GameUndoEvent>();
+  if (Service<Input>().WasReleased(Key::Z)) SendEvent<GameUndoEvent>();
   if (IsWon()) return;
   if (round_.isCheckDue && IsQuiet() && !CollectWholeRun()) CheckTable();
   if (leftHand_ != Board->layout().IsLeftHand() && IsQuiet()) Board->InitPos(leftHand_);
@@ -88,14 +92,17 @@ void SpiderGameLayer::CheckTable() {
   SendCommand<CheckCanAutoCollect>();
 }
 
-void SpiderGameLayer::OnPlayerMove() {
+void SpiderGameLayer::StartCorePlayTimer() {
   if (!std::exchange(round_.alreadyStart, true)) SendCommand<StartCorePlayTimerCommand>();
-  FirstClick();
+}
+
+void SpiderGameLayer::FirstClick() {
+  if (!std::exchange(round_.isFirstClickOrDrag, true)) TryShowBlurBg();
 }
 
 /// A journey's photo shows sharp until the player begins.
-void SpiderGameLayer::FirstClick() {
-  if (std::exchange(round_.isFirstClickOrDrag, true) || !Game().IsPushMapLevel()) return;
+void SpiderGameLayer::TryShowBlurBg() {
+  if (!Game().IsPushMapLevel()) return;
   SendEvent<SetBlurEvent>();
   tween::Value(this, 0, 1, kBlurFadeTime,
                [](float alpha) { SendEvent(AdjustBlurByAlphaEvent{alpha}); });

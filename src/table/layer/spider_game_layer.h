@@ -3,8 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "services/ads/ad_sdk_def.h"
 #include "shell/events/game_events.h"
+#include "shell/events/menu_events.h"
+#include "shell/events/theme_events.h"
 #include "shell/events/touch_events.h"
+#include "spider/commands/end_commands.h"
 #include "spider/events.h"
 #include "spider/model/spider_game_model.h"
 #include "spider/model/spider_level_model.h"
@@ -40,29 +44,42 @@ class SpiderGameLayer final : public CommonGameLayer {
   void Update() override;
   void RegisterSettingEvents();
   void InitFlyAd();
+  void OnSetLeftHand(const SetLeftHandEvent& e);
+  void UpdateCardsBack(const CardBackFaceUpdate& e);
+  void OnChangePushMapPhotoCardBackEvent(const ChangePushMapPhotoCardBackEvent& e);
   static SpiderGameModel& Game() { return *GetModel<SpiderGameModel>(); }
   static SpiderLevelModel& Levels() { return *GetModel<SpiderLevelModel>(); }
   /// Whether no deal, collect, wand or other flight is under way.
   bool IsQuiet() const;
   void CheckTable();
-  void OnPlayerMove();
+  void StartCorePlayTimer();
   void FirstClick();
+  void TryShowBlurBg();
   void OnDelayChangeScoreEvent(const DelayChangeScoreEvent& e);
   Routine ShowScoreLater(DelayChangeScoreEvent e, int serial);
   Routine TempBlockTouch(float seconds);
 
   // layer_start.cpp: starting, resuming and clearing a game
   void RegisterStartEvents();
+  void IninGame();
   void InitSettings();
   void OnEnterGame(const EnterGameEvent& e);
+  void OnNewDealGame(const NewDealGameEvent& e);
+  void OnRandomGame(const RandomGameEvent& e);
+  void OnRestart(const RestartGameEvent& e);
   void OnDailyChallenge(const DailyChallengeEvent& e);
   /// `date` matters to a daily deal only.
   void CheckStartGame(SPIDER_DELA_CFG_TYPE type, SOLITAIRE_ENTRY_TYPE dealWay,
                       ENUM_GAME_MODE gameMode, DateTime date = {});
+  void StartGame(SPIDER_DELA_CFG_TYPE type, SOLITAIRE_ENTRY_TYPE dealWay, ENUM_GAME_MODE gameMode,
+                 DateTime date);
   void RecordAbandonedGame(SOLITAIRE_ENTRY_TYPE dealWay);
+  void SaveStatisticData(bool win, ENUM_GAME_FAILED_TYPE loseType);
   void ClearGameLayer();
+  void ClearGameState();
   void OnStartDealCards(const StartDealEvent& e);
   void OnRecoverCards(const RecoverCardsEvent& e);
+  void OnRewardAdShow(const services::AdShowEvent& e);
   void OnEnterGameFromBackground(const SpiderEnterGameFromBackgroundEvent& e);
 
   // layer_deal.cpp: the opening deal, the stock, and turning cards
@@ -71,6 +88,7 @@ class SpiderGameLayer final : public CommonGameLayer {
   void OnCreateDealCard(const SpiderCreateDealCardEvent& e);
   void OnDealCard(const SpiderDealCardEvent& e);
   void OnOpenTableCard(const FlipTableLowestCardEvent& e);
+  void ClickDealCards(const ClickDealCardsEvent& e);
   Routine DelayClickDealCards();
   Routine CheckCanCollectCards();
   void OnClickDealCard(const SpiderClickDealCardEvent& e);
@@ -82,12 +100,14 @@ class SpiderGameLayer final : public CommonGameLayer {
   void ClickCard(CommonCard* card);
   void OnCardDrag(const CommonCardDragEvent& e);
   void OnCardDragEnd(const CommonCardDragEndEvent& e);
+  void OnResetMoveCards(const ResetMoveCardsEvent& e);
   void OnCardsShake(const CardsShakeEvent& e);
   void OnUndoEvent(const GameUndoEvent& e);
   void OnMoveCards(const MoveCardsEvent& e);
   void CommonMoveCards(const MoveCardsEvent& e);
   void MoveCard(CommonCard* card, SpiderPilesType to);
   void CheckCardDarkOrLight(SpiderPilesType pile);
+  void OnCardCheckLightOrDarkEvent(const CardCheckLightOrDarkEvent& e);
   Routine CheckHightAdapt(SpiderPilesType pile, float delay);
 
   // layer_collect.cpp: collecting runs, the wand and automatic collection
@@ -96,19 +116,25 @@ class SpiderGameLayer final : public CommonGameLayer {
   bool CollectWholeRun(bool canUndo = true);
   void SendToFoundation(const std::vector<CommonCard*>& run);
   Routine DoCollectCardMove(SpiderPilesType from);
+  void OnUseMagicWand(const UseMagicWandEvent& e);
   Routine UseMagicWand();
   void OnMagicWand(const MagicWandEvent& e);
   SpiderPilesType getTotalCountMinTabel() const;
   void SpreadWandRun(const std::vector<CommonCard*>& run);
   Routine DoMagicCollectCardAni(std::vector<CommonCard*> run);
+  void OnShowAutoCollect(const ShowAutoCollectEvent& e);
   void OnAutoCollection(const AutoCollectionEvent& e);
   Routine AutoCollection();
 
   // layer_end.cpp: hints, dead ends and victory
   void RegisterEndEvents();
   void OnHintEvent(const GameHintEvent& e);
-  void ShowNextHint();
+  void OnNextHintEven(const SpiderNextHintEvent& e);
+  void OnReSetHintDataEvent(const SpiderReSetHintEvent& e);
   void OnOpenNoSolutionPanel(const OpenNoSolutionPanelEvent& e);
+  void OnUpdateNoSolution(const SpiderUpdateNoSolutionEvent& e);
+  void OnGameLose(const GameLoseEvent& e);
+  void OnCloseGameLosePanel(const CloseGameLosePanel& e);
   void OnGameVictory(const GameVictoryEvent& e);
   Routine ShowVictoryAni(float delay);
   void OnGameTouch(const GameTouchEvent& e);

@@ -37,25 +37,27 @@ void CardBoard::Describe(Fields& fields) {
   fields("AnimationLayer", AnimationLayer);
 }
 
-void CardBoard::Awake() {
+void CardBoard::InitContainer() {
   for (const auto type : kAllPiles) {
     containers_[type] =
         Node::Create(std::string(EnumName(type)), node())->Add<SpiderCardsContainer>(type);
   }
 }
 
+void CardBoard::CreatePlaceHolders() {
+  for (const auto type : kTables) {
+    PlaceholderCard* placeholder = CardUtillity::GetPlaceholderCards(node());
+    placeholder->Extra = type;
+    placeholder->node()->name = "placeholder_" + std::string(EnumName(type));
+    placeholder->node()->SetLocalScale(Vec3(SpiderConst::CARD_SCALE_RATIO));
+    placeholders_.push_back(placeholder);
+  }
+}
+
 void CardBoard::InitPos(bool leftHand) {
   layout_ = TableLayout(Layout->Size(), leftHand);
-  for (const auto type : kTables) {
-    Ref<PlaceholderCard>& placeholder = placeholders_[type];
-    if (!placeholder) {
-      placeholder = CardUtillity::GetPlaceholderCards(node());
-      placeholder->Extra = type;
-      placeholder->node()->name = "placeholder_" + std::string(EnumName(type));
-      placeholder->node()->SetLocalScale(Vec3(SpiderConst::CARD_SCALE_RATIO));
-    }
-    placeholder->node()->SetLocalPosition(GetTargetPos(type, 0));
-  }
+  for (const PlaceholderCard* placeholder : placeholders_)
+    placeholder->node()->SetLocalPosition(GetTargetPos(placeholder->Extra, 0));
   for (CommonCard* card : AllCards()) Place(card);
 }
 
@@ -168,7 +170,7 @@ void CardBoard::Place(CommonCard* card) {
 }
 
 PileSpacing CardBoard::FittingSpacing(SpiderPilesType pile) const {
-  return IsTable(pile) ? layout_.SpacingFor(Model(pile)) : PileSpacing();
+  return IsTable(pile) ? layout_.UpDateUpCardVerticalMargin(Model(pile)) : PileSpacing();
 }
 
 bool CardBoard::NeedsRespacing(SpiderPilesType pile) const {

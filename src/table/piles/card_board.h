@@ -17,6 +17,8 @@ class CardBoard final : public Component, ICanGetModel {
   std::vector<CommonCard*> AllCards() const;
   const TableLayout& layout() const { return layout_; }
 
+  /// Makes the outlines of the table piles, once; InitPos puts them in place.
+  void CreatePlaceHolders();
   /// Lays the piles out for one hand, and puts the cards there at once.
   void InitPos(bool leftHand);
   /// Makes the cards of a saved table, in place.
@@ -51,7 +53,8 @@ class CardBoard final : public Component, ICanGetModel {
   void Describe(Fields& fields) override;
 
  private:
-  void Awake() override;
+  void Awake() override { InitContainer(); }
+  void InitContainer();
   const SpiderCardIdsData& Model(SpiderPilesType pile) const;
   PileSpacing FittingSpacing(SpiderPilesType pile) const;
   int StockSlot(int index) const;
@@ -64,7 +67,7 @@ class CardBoard final : public Component, ICanGetModel {
 
   TableLayout layout_;
   std::array<Ref<SpiderCardsContainer>, kAllPiles.size()> containers_;
-  std::array<Ref<PlaceholderCard>, kTablePiles> placeholders_;
+  std::vector<Ref<PlaceholderCard>> placeholders_;
 };
 
 }  // namespace vorqa::table

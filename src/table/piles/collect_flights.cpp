@@ -169,6 +169,8 @@ Sequence Boom(const Flight& f) {
       .Join(f.TurnTo(-30.f * f.i, 0.05f))
       .AppendCallback([f] { RideOnExCard(f); })
       .AppendInterval(1.1f)
+      // In exCard's scale the same point lies further in, so the circle tightens at once.
+      .AppendCallback([f] { f.card->node()->SetLocalPosition(ClockPoint(f.i)); })
       .Append(f.Move(kCentre, 0.2f))
       .Join(f.TurnTo(0, 0.2f));
   return LeaveExCard(f, line);
@@ -220,10 +222,10 @@ const Choreography& Of(CARD_COLLECT_ANI_TYPE type) {
 
 /// A wave that runs down the cards.
 void CollectionScaleAni(CardBoard* board, const std::vector<CommonCard*>& run) {
-  constexpr float kScaleDelay = 0.05f, kStep = 0.016f, kHalf = 0.2f, kSize = 1.5f;
+  constexpr float scaleDelay = 0.05f, kStep = 0.016f, kHalf = 0.2f, kSize = 1.5f;
   for (int k = 0; k < std::ssize(run); ++k) {
     Node* node = run[k]->node();
-    const float start = kScaleDelay + k * kStep;
+    const float start = scaleDelay + k * kStep;
     const Tween grow = tween::Scale(node, kCardScale * kSize, kHalf).SetDelay(start + 0.1f);
     tween::Scale(node, kCardScale, kHalf).SetDelay(start + kStep + kHalf);
     if (k != kKing) continue;
@@ -234,13 +236,21 @@ void CollectionScaleAni(CardBoard* board, const std::vector<CommonCard*>& run) {
   }
 }
 
+void CheckPlaySound(int i, const Choreography& dance) {
+  if (i == kAce || (dance.clicksOnEvenCards && i % 2 == 0))
+    AudioKit::PlaySound(AudioRes::GAME_UNDO);
+}
+
+void CheckShowSpiderWeb(const Flight& f) {
+  if (f.i == kKing) ShowSpiderWepAni(f.card->node()->Position());
+}
+
 void CollectCardAni(const Flight& f, const Choreography& dance) {
   dance.fly(f).OnComplete([f, &dance] {
-    if (f.i == kAce || (dance.clicksOnEvenCards && f.i % 2 == 0))
-      AudioKit::PlaySound(AudioRes::GAME_UNDO);
+    CheckPlaySound(f.i, dance);
     f.card->ChangeShowState(true);
     f.board->Land(f.card);
-    if (f.i == kKing) ShowSpiderWeb(f.card->node()->Position());
+    CheckShowSpiderWeb(f);
   });
 }
 

@@ -52,7 +52,7 @@ Vec2 TableLayout::Anchor(SpiderPilesType pile) const {
 
 float TableLayout::LowestY() const { return -size_.y / 2 + Units(lowestMargin); }
 
-PileSpacing TableLayout::SpacingFor(const SpiderCardIdsData& pile) const {
+PileSpacing TableLayout::UpDateUpCardVerticalMargin(const SpiderCardIdsData& pile) const {
   if (pile.up.empty()) return {};
   const float height = Anchor(Table0).y - Units(CardVSpace) * pile.GetDownCount() - LowestY();
   const float even = std::min(height / pile.GetUpCount(), PileSpacing().light);

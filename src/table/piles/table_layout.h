@@ -60,7 +60,7 @@ class TableLayout {
   /// The centre of a pile's first card.
   Vec2 Anchor(SpiderPilesType pile) const;
   /// The spacing that fits a table pile into the area. Dimmed cards are squeezed first.
-  PileSpacing SpacingFor(const SpiderCardIdsData& pile) const;
+  PileSpacing UpDateUpCardVerticalMargin(const SpiderCardIdsData& pile) const;
 
   /// The place of the card at a whole-pile index of a table pile.
   Vec2 TablePos(SpiderPilesType pile, int index, int downCount, const PileSpacing& spacing) const;

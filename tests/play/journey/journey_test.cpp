@@ -136,6 +136,26 @@ TEST_F(JourneyPlayTest, ItCanBeLeftAndResumed) {
   EXPECT_EQ(reports.back().entrytime, 3);
 }
 
+TEST_F(JourneyPlayTest, AWinIsReportedAndEndsTheJourneyDealBeforeItsResultShows) {
+  SitDownWithoutAds();
+  Travel(1);
+  Press({"btn_pushMap", "btn_play"});
+  game->Settle();
+  Game().GameCards = EndGame({"Ks-2s", "As"});
+  Game().SaveGameCardsData();
+  SitDown();
+  {
+    const EventRecorder<WebJourneyReportEvent> reports;
+    TapCard(spider::Table1);
+    EXPECT_THAT(reports, ElementsAre(Report(5, 1)));
+  }
+  EXPECT_TRUE(Game().HaveCutPushMapLevel);
+
+  SitDown();
+  EXPECT_EQ(Journey().completeLevel(), 2);
+  EXPECT_FALSE(Game().IsPushMapLevel() || Game().HaveCutPushMapLevel);
+}
+
 TEST_F(JourneyPlayTest, ATableWhosePhotoIsMissingStillHasABackground) {
   Start();
   SendCommand<themes::SetPushMapAsClassicBgCommand>("77");

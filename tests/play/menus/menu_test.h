@@ -2,9 +2,8 @@
 
 #include <initializer_list>
 
-#include "engine/audio/audio.h"
-#include "engine/audio/audio_clip.h"
 #include "framework/ui/ui_kit.h"
+#include "play/sound_recorder.h"
 #include "play/table/table_test.h"
 #include "shell/tables/panel_res.h"
 #include "support/game/game_test.h"
@@ -12,14 +11,6 @@
 namespace vorqa::test {
 
 namespace PanelRes = shell::PanelRes;
-
-/// Keeps the paths of the sounds that are played while it lives.
-class SoundRecorder : public std::vector<std::string>, private Object {
- public:
-  SoundRecorder() {
-    GetAudio().onPlay.Add(this, [this](const AudioClip& clip) { push_back(clip.path()); });
-  }
-};
 
 /// A test that works the menus from the table.
 class MenuTest : public TableTest {

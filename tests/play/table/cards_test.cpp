@@ -1,4 +1,5 @@
 #include "play/table/table_test.h"
+#include "services/ads/ad_sdk_manager.h"
 #include "shell/commands/setting_commands.h"
 #include "shell/events/theme_events.h"
 #include "shell/models/hall_model.h"
@@ -9,6 +10,7 @@ namespace vorqa::test {
 namespace {
 
 using namespace table;
+using ::testing::ElementsAre;
 using ::testing::EndsWith;
 
 class CardsOnTable : public TableTest {
@@ -66,6 +68,45 @@ TEST_F(CardsOnTable, StartingAnotherDealRecordsTheGameUnlessItIsAReplayOrTheDeal
   SendEvent<RandomGameEvent>();
   EXPECT_NE(Levels().GetCurLevelArry(), deal);
   EXPECT_EQ(played(), 1);
+}
+
+TEST_F(CardsOnTable, TheStockKeepsItsGroupsAroundEmptySlotsAlsoThroughAnUndo) {
+  const auto groups = [] {
+    std::vector<int> sizes(5);
+    for (const auto piles = drive::ReadPiles(); const auto& card : piles[Stock].cards)
+      ++sizes.at(std::lround((card.point.x - piles[Stock].point.x) / 34.2f));
+    return sizes;
+  };
+  Resume(EndGame({"Ks-8s", "Kh-8h"}, "7s-As _ _ _ 7h-3h _ _ _ _ _ _ _ 2h _ Ah _ _ _ _ _"));
+  EXPECT_THAT(groups(), ElementsAre(7, 5, 2, 0, 0));
+  Play({});
+  EXPECT_THAT(groups(), ElementsAre(7, 5, 0, 0, 0));
+  game->Press("btn_undo");
+  ExpectScreenIsModel();
+  EXPECT_THAT(groups(), ElementsAre(7, 5, 2, 0, 0));
+}
+
+TEST_F(CardsOnTable, EachKindOfDealAndAWinAskForTheirOwnInterstitial) {
+  using enum services::ENUM_AD_LOCATION;
+  StartAndSettle();
+  for (int deals = 0; deals < 4; ++deals) {
+    SendEvent<NewDealGameEvent>();
+    game->Settle();
+  }
+  SendCommand<SetAdsCommand>();
+  const auto expectAd = [&](auto event, services::ENUM_AD_LOCATION location) {
+    game->Wait(60);  // an interstitial never follows closely on another
+    SendEvent(event);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->runtime().IsCovered(); }));
+    game->Press("btn_close");
+    EXPECT_EQ(services::AdSdkManager::Instance().GetAdLocationPlaySuccessCount(location), 1)
+        << LocationName(location);
+  };
+  expectAd(NewDealGameEvent{}, NewDealInterstitial);
+  expectAd(RandomGameEvent{}, RandomInterstitial);
+  expectAd(RestartGameEvent{}, RestartInterstitial);
+  expectAd(DailyChallengeEvent{GetClock().Now()}, DefaultLoadAd);
+  expectAd(GameVictoryEvent{}, WinInterstitial);
 }
 
 TEST_F(CardsOnTable, ALongAbsenceBringsAnInterstitialUnlessAnAdWasItsCause) {

@@ -58,6 +58,14 @@ TEST_F(Victory, ADamagedConfigurationStillLeadsToTheResult) {
   EXPECT_TRUE(log.Contains("3.json is skipped"));
 }
 
+TEST_F(Victory, ADeclaredWinLeavesTheCardsOfAnUnfinishedFoundationAlone) {
+  Resume(EndGame({"Ks-2s", "As"}));
+  SendEvent<GameVictoryEvent>();
+  EXPECT_FALSE(game->WaitUntil(IsCelebrating, 2));
+  EXPECT_TRUE(AwaitResult());
+  ExpectScreenIsModel();
+}
+
 TEST_F(Victory, ANewDealInTheMiddleOfACelebrationGetsAllItsCardsBackUnharmed) {
   // Cards that are turned, shrunk, half faded, and borrowed from the pool.
   for (const int id : {3, 10, 11, 15}) {

@@ -1,9 +1,11 @@
 #include "engine/scene/scene.h"
+#include "play/sound_recorder.h"
 #include "play/table/table_test.h"
 #include "shell/commands/setting_commands.h"
 #include "shell/events/effect_events.h"
 #include "shell/events/game_events.h"
 #include "shell/models/hall_model.h"
+#include "shell/tables/audio_res.h"
 #include "shell/tables/panel_res.h"
 #include "support/game/game_test.h"
 #include "table/layer/spider_game_layer.h"
@@ -53,6 +55,32 @@ TEST_F(Timing, EveryFlightLandsItsRunWhilePlayGoesOn) {
     }
     EXPECT_EQ(Game().GameCards[Table0], OneTapFromACollect()[Table0]);
     EXPECT_EQ(Game().Score, 0);
+  }
+}
+
+TEST_F(Timing, EveryFlightTakesItsOwnTimeAndClicksAsItsCardsLand) {
+  const struct {
+    Flight type;
+    double kingLands;  // seconds after the pulse
+    int clicks;
+  } cases[] = {
+      {Flight::rotate, 1.167, 7}, {Flight::twist, 1.25, 1}, {Flight::random, 1.71, 1},
+      {Flight::dance, 1.179, 7},  {Flight::curve, 1.25, 7}, {Flight::shoot, 1.429, 7},
+      {Flight::verticalDance, 1.679, 7}, {Flight::boom, 2.1, 1}, {Flight::trick, 1.45, 1},
+      {Flight::gun, 3, 1},
+  };
+  for (const auto& [type, kingLands, clicks] : cases) {
+    SCOPED_TRACE(static_cast<int>(type));
+    Resume(OneTapFromACollect());
+    ChooseFlight(type);
+    const SoundRecorder sounds;
+    TapCard(Table1);
+    const double start = GetClock().Time();
+    ASSERT_TRUE(game->WaitUntil([&] { return IsShowing(PanelRes::GAME_SPIDER_WEB); }, 5));
+    EXPECT_NEAR(GetClock().Time() - start, 0.2 + SCALE_ANI_TIME + kingLands, 0.05);
+    game->Settle();
+    EXPECT_THAT(sounds, Contains(AudioRes::GAME_COLLECT_SCALE).Times(1));
+    EXPECT_THAT(sounds, Contains(AudioRes::GAME_UNDO).Times(clicks));
   }
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 using namespace shell;
 using namespace spider;
+using namespace std::string_literals;
 using ::testing::HasSubstr;
 
 class WholeGames : public TableTest {
@@ -33,6 +34,13 @@ class WholeGames : public TableTest {
       ASSERT_EQ(Game().Moves, moves + 1) << step.from << ">" << step.to << "x" << step.count;
     }
   }
+  void ChooseSuits(int suits) {
+    game->Settle();
+    for (const auto& button : {"btn_settings"s, fmt::format("btn_suit{}", suits), "btn_yes"s}) {
+      game->Press(button);
+      game->Wait(0.4);
+    }
+  }
   void AwaitResult() {
     ASSERT_TRUE(game->WaitUntil([&] { return IsShowing(PanelRes::GAME_RESULT); }));
     EXPECT_FALSE(IsCelebrating());
@@ -43,6 +51,7 @@ TEST_F(WholeGames, OneTwoAndFourSuitsAreWonWithTapsAndDrags) {
   StartAndSettle();
   for (const int suits : {1, 2, 4}) {
     SCOPED_TRACE(suits);
+    if (suits > 1) ChooseSuits(suits);
     ExpectScreenIsModel();
     EXPECT_EQ(Game().GameCards, Opening(Levels().GetCurLevelArry()));
     ASSERT_NO_FATAL_FAILURE(PlayAll(WinningLine()));
@@ -53,7 +62,6 @@ TEST_F(WholeGames, OneTwoAndFourSuitsAreWonWithTapsAndDrags) {
     EXPECT_EQ(Hall().GetStatistics(suits).GamesWon, 1);
     EXPECT_EQ(Hall().GetStatistics(suits).GamesPlayed, 1);
 
-    GetModel<HallModel>()->NowSpiderSuitType = suits == 1 ? 1 : 2;
     game->Wait(1);
     if (CanPress("btn_close")) game->Press("btn_close");  // the journey announces itself
     ASSERT_TRUE(game->WaitUntil([&] { return CanPress("btn_ok"); }));
@@ -84,7 +92,7 @@ TEST_F(WholeGames, AutomaticCollectionUsesTheWandWhenALaterMoveHasSpoiltIt) {
   game->Press("btn_auto");
   ExpectScreenIsModel();
   EXPECT_TRUE(IsWon());
-  EXPECT_GE(Levels().curLevelStatisticData.magicwand, 1);
+  EXPECT_EQ(Levels().curLevelStatisticData.magicwand, 2) << "once begun, the wand takes every run";
 }
 
 TEST_F(WholeGames, TheWandLeadsOutOfADeadEndAndTheClockRunsAgain) {

@@ -145,7 +145,7 @@ TEST_F(ImageCache, NewCardFaceUnloadsTheOldOneButABadOneIsRefused) {
 
   EXPECT_FALSE(Cache().UpdateCardFaceRes(BundleAt(Shipped("fish.ab"))));
   EXPECT_EQ(Cache().GetCardFaceSprite("card_face.png"), front);
-  EXPECT_TRUE(Cache().CardFaceRes().contains(999));
+  EXPECT_TRUE(Cache().CardResCfg().contains(999));
 
   EXPECT_TRUE(Cache().UpdateCardFaceRes(BundleAt(Shipped("card_face_2.ab"))));
   EXPECT_TRUE(first.expired());

@@ -96,6 +96,7 @@ void Driver::Press(std::string_view name) {
 void Driver::PressKey(Key key) {
   Service<Input>().PressKey(key);
   Step();
+  Service<Input>().ReleaseKey(key);
   Step();
 }
 

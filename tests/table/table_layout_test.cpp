@@ -36,7 +36,8 @@ TEST(TableLayout, DimmedCardsAreSqueezedFirstAndNoPileReachesTheMenuBar) {
 }
 
 TEST(TableLayout, APileWithoutDimmedCardsKeepsTheLeastSpacingInAnAreaThatIsTooLow) {
-  const PileSpacing spacing = TableLayout({7.2f, 6}, false).UpDateUpCardVerticalMargin(Pile("Ks-2s"));
+  const PileSpacing spacing =
+      TableLayout({7.2f, 6}, false).UpDateUpCardVerticalMargin(Pile("Ks-2s"));
   EXPECT_EQ(spacing, (PileSpacing{0.35f, 0.35f, 0}));
 }
 

@@ -70,7 +70,8 @@ void FourCircleAnim::InitContainers() {
 Routine FourCircleAnim::Play() {
   co_await MoveCardToContainerAnim({.needRotate = true});
   co_await Seconds(Data.axisRotationAnimDelay);
-  for (Node* centre : _circlePoint) SpinForever(centre, Spin::Anticlockwise, Data.axisRotationDuration);
+  for (Node* centre : _circlePoint)
+    SpinForever(centre, Spin::Anticlockwise, Data.axisRotationDuration);
 }
 
 void RotateCrossAnim::InitContainers() {

@@ -89,7 +89,9 @@ TEST_F(CardsOnTable, TheStockKeepsItsGroupsAroundEmptySlotsAlsoThroughAnUndo) {
 TEST_F(CardsOnTable, EachKindOfDealAndAWinAskForTheirOwnInterstitial) {
   using enum services::ENUM_AD_LOCATION;
   StartAndSettle();
-  for (int deals = 0; deals < 4; ++deals) {
+  // Past the deals without ads, and those that stand in for a random one.
+  while (Levels().PlayLevels < 4 || !Levels().IsFixLevelComplete() ||
+         !Levels().IsGuideLevelComplete(1)) {
     SendEvent<NewDealGameEvent>();
     game->Settle();
   }

@@ -64,10 +64,11 @@ TEST_F(Timing, EveryFlightTakesItsOwnTimeAndClicksAsItsCardsLand) {
     double kingLands;  // seconds after the pulse
     int clicks;
   } cases[] = {
-      {Flight::rotate, 1.167, 7}, {Flight::twist, 1.25, 1}, {Flight::random, 1.71, 1},
-      {Flight::dance, 1.179, 7},  {Flight::curve, 1.25, 7}, {Flight::shoot, 1.429, 7},
-      {Flight::verticalDance, 1.679, 7}, {Flight::boom, 2.1, 1}, {Flight::trick, 1.45, 1},
-      {Flight::gun, 3, 1},
+      {Flight::rotate, 1.167, 7},        {Flight::twist, 1.25, 1},
+      {Flight::random, 1.71, 1},         {Flight::dance, 1.179, 7},
+      {Flight::curve, 1.25, 7},          {Flight::shoot, 1.429, 7},
+      {Flight::verticalDance, 1.679, 7}, {Flight::boom, 2.1, 1},
+      {Flight::trick, 1.45, 1},          {Flight::gun, 3, 1},
   };
   for (const auto& [type, kingLands, clicks] : cases) {
     SCOPED_TRACE(static_cast<int>(type));

@@ -12,8 +12,16 @@ Vec2 CardPoint(spider::SpiderPilesType type, int count) {
 }
 
 void ChooseFlight(table::CARD_COLLECT_ANI_TYPE type) {
+  // Others may draw first, as the bee does for its offer at a game's first move.
+  constexpr int kDraws = 3;
+  const auto alwaysGivesType = [type](Random random) {
+    for (int draw = 0; draw < kDraws; ++draw) {
+      if (random.Int(0, table::kCollectTypeCount) != static_cast<int>(type)) return false;
+    }
+    return true;
+  };
   std::uint64_t seed = 0;
-  while (Random(seed).Int(0, table::kCollectTypeCount) != static_cast<int>(type)) ++seed;
+  while (!alwaysGivesType(Random(seed))) ++seed;
   GetRandom() = Random(seed);
 }
 

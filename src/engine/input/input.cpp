@@ -38,6 +38,17 @@ void Input::ReleaseKey(Key key) { reportedReleases_.push_back(key); }
 
 void Input::TurnWheel(float notches) { reportedWheel_ += notches; }
 
+void Input::LendFinger() {
+  if (touch_) lent_ = {TouchPhase::Canceled, touch_->position};
+  PointerCancel();
+}
+
+void Input::ReturnFinger() {
+  if (!lent_) return;
+  PointerCancel();
+  reported_.push_front(*std::exchange(lent_, std::nullopt));
+}
+
 void Input::BeginFrame() {
   keys_ = std::exchange(reportedKeys_, {});
   releases_ = std::exchange(reportedReleases_, {});

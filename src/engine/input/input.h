@@ -42,6 +42,11 @@ class Input {
   void ReleaseKey(Key key);
   void TurnWheel(float notches);
 
+  /// Cancels the touch for something that covers the game. The game misses those frames, so
+  /// ReturnFinger cancels it once more for whatever still holds it there.
+  void LendFinger();
+  void ReturnFinger();
+
   void BeginFrame();
 
  private:
@@ -50,6 +55,7 @@ class Input {
   std::deque<Touch> reported_;  // one is taken each frame
   std::optional<Touch> touch_;
   bool reportedDown_ = false;
+  std::optional<Touch> lent_;
   Vec2 pointer_{}, reportedPointer_{};
   std::vector<Key> keys_, reportedKeys_;
   std::vector<Key> releases_, reportedReleases_;

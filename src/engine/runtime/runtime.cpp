@@ -91,12 +91,13 @@ void Runtime::CoveredFrame(double seconds) {
   scene_->FreeDestroyed();
   if (cover_) return;
   covered_ = false;
+  Service<Input>().ReturnFinger();
   if (!paused_) NotifyPause(false);
 }
 
 void Runtime::Cover(Node* cover) {
   cover_ = cover;
-  Service<Input>().PointerCancel();
+  Service<Input>().LendFinger();
   if (!std::exchange(covered_, true) && !paused_) NotifyPause(true);
 }
 

@@ -132,5 +132,17 @@ TEST_F(CardsOnTable, ALongAbsenceBringsAnInterstitialUnlessAnAdWasItsCause) {
   EXPECT_TRUE(showsAdAfter(600));
 }
 
+TEST_F(CardsOnTable, AFingerThatAnAdTookAwayDoesNotCostTheNextTouch) {
+  Resume(EndGame({"Ks-5s", "4s", "Kh-5h", "4h"}, "3s-As 3h-Ah"));
+  Node* ad = Node::Create("ad");
+  game->FingerDown(CardPoint(Table3));
+  game->runtime().Cover(ad);
+  game->FingerUp();
+  ad->Destroy();
+  game->Wait(1);
+  TapCard(Table1);
+  EXPECT_EQ(Game().GameCards[Table0].up, Cards("Ks-4s"));
+}
+
 }  // namespace
 }  // namespace vorqa::test

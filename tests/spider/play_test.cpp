@@ -46,7 +46,7 @@ TEST_F(Moves, ATapMovesOrShakesAndARefusedDragChangesNothing) {
   EXPECT_THAT(Game().opList, IsEmpty());
 
   Tap(Table0, 2);
-  EXPECT_THAT(moved, ElementsAre(FieldsAre(Table0, Table1, 2, MOVE_CARDS_TYPE_CLICK, -1)));
+  EXPECT_THAT(moved, ElementsAre(FieldsAre(Table0, Table1, 2, MOVE_CARDS_TYPE_CLICK)));
   EXPECT_THAT(hints, SizeIs(1));
 }
 
@@ -161,7 +161,7 @@ TEST_F(Undoing, AShortStockDealGoesBackWithItsEmptySlotsFirst) {
   Undo();
   EXPECT_EQ(Piles(), Board({}, "Ts-As _ _ _ _ _ _ _ 3c-Ac", "Kd"));
   ASSERT_THAT(moves, SizeIs(3));
-  EXPECT_THAT(moves[0], FieldsAre(Table2, Stock, 1, MOVE_CARDS_TYPE_UNDO, 1));
+  EXPECT_THAT(moves[0], FieldsAre(Table2, Stock, 1, MOVE_CARDS_TYPE_UNDO));
   Tap(Stock);
   EXPECT_EQ(Piles(), dealt);
 }

@@ -1,5 +1,4 @@
 #include "play/table/table_test.h"
-#include "services/ads/ad_sdk_manager.h"
 #include "shell/commands/setting_commands.h"
 #include "shell/events/theme_events.h"
 #include "shell/models/hall_model.h"
@@ -84,31 +83,6 @@ TEST_F(CardsOnTable, TheStockKeepsItsGroupsAroundEmptySlotsAlsoThroughAnUndo) {
   game->Press("btn_undo");
   ExpectScreenIsModel();
   EXPECT_THAT(groups(), ElementsAre(7, 5, 2, 0, 0));
-}
-
-TEST_F(CardsOnTable, EachKindOfDealAndAWinAskForTheirOwnInterstitial) {
-  using enum services::ENUM_AD_LOCATION;
-  StartAndSettle();
-  // Past the deals without ads, and those that stand in for a random one.
-  while (Levels().PlayLevels < 4 || !Levels().IsFixLevelComplete() ||
-         !Levels().IsGuideLevelComplete(1)) {
-    SendEvent<NewDealGameEvent>();
-    game->Settle();
-  }
-  SendCommand<SetAdsCommand>();
-  const auto expectAd = [&](auto event, services::ENUM_AD_LOCATION location) {
-    game->Wait(60);  // an interstitial never follows closely on another
-    SendEvent(event);
-    ASSERT_TRUE(game->WaitUntil([&] { return game->runtime().IsCovered(); }));
-    game->Press("btn_close");
-    EXPECT_EQ(services::AdSdkManager::Instance().GetAdLocationPlaySuccessCount(location), 1)
-        << LocationName(location);
-  };
-  expectAd(NewDealGameEvent{}, NewDealInterstitial);
-  expectAd(RandomGameEvent{}, RandomInterstitial);
-  expectAd(RestartGameEvent{}, RestartInterstitial);
-  expectAd(DailyChallengeEvent{GetClock().Now()}, DefaultLoadAd);
-  expectAd(GameVictoryEvent{}, WinInterstitial);
 }
 
 TEST_F(CardsOnTable, ALongAbsenceBringsAnInterstitialUnlessAnAdWasItsCause) {

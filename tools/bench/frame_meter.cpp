@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <thread>
 
 #include "engine/draw/gl/renderer.h"
+#include "engine/draw/gl/video_memory.h"
 #include "engine/draw/list/scene_walk.h"
 
 namespace vorqa::bench {
 namespace {
+
+auto Now() { return std::chrono::steady_clock::now(); }
 
 /// Other programs on the machine hardly show in this, as they would on the wall clock.
 double ThreadMilliseconds() {
@@ -35,12 +39,20 @@ FrameMeter::FrameMeter(drive::Driver& game) : game_(game) {
 
 void FrameMeter::RunFrame() {
   Renderer& renderer = Service<Renderer>();
+  const auto due = Now() + std::chrono::duration<double>(drive::Driver::kFrame);
   const double start = ThreadMilliseconds();
   game_.runtime().Frame(drive::Driver::kFrame);
   BuildDrawList(list_, ScreenSize());
-  const double listed = ThreadMilliseconds();
+  const double toList = ThreadMilliseconds() - start;
+
+  // By the wall clock, since it may wait for the thread that preloads pictures.
+  const auto listed = Now();
   renderer.Prepare(list_);
-  Record({listed - start, ThreadMilliseconds() - start});
+  Record({toList, toList + std::chrono::duration<double, std::milli>(Now() - listed).count()});
+
+  // That thread gets the time that it has between a window's frames, and no more.
+  while (Service<VideoMemory>().IsPreloading() && Now() < due)
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 void FrameMeter::Record(FrameCost cost) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <stdexcept>
 
 namespace vorqa::engine {
@@ -38,9 +39,14 @@ IVec2 JpegSize(std::string_view file) {
   return {};
 }
 
-void Premultiply(Pixel& pixel) {
-  if (pixel.a == 255) return;
-  for (int i = 0; i < 3; ++i) pixel[i] = (pixel[i] * pixel.a + 127) / 255;
+Pixel Premultiplied(const std::uint8_t* rgba) {
+  const auto times = [alpha = unsigned{rgba[3]}](unsigned value) { return (value * alpha + 127) / 255; };
+  return Pixel(times(rgba[0]), times(rgba[1]), times(rgba[2]), rgba[3]);
+}
+
+/// SDL_image would set them up on first use, unguarded, and any thread may be the first.
+void StartCodecs() {
+  [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
 }  // namespace
@@ -64,23 +70,30 @@ std::optional<IVec2> Bitmap::DecodeSize(std::string_view encoded) {
 std::optional<Bitmap> Bitmap::Decode(std::string_view encoded) {
   const std::optional<IVec2> size = DecodeSize(encoded);
   if (!size) return {};
+  StartCodecs();
   Surface surface =
       Own(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), true));
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
   if (!surface || IVec2(surface->w, surface->h) != *size) return {};
+  const bool isPlainRgb =
+      surface->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get());
+  if (!isPlainRgb && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) return {};
+  }
 
   Bitmap bitmap(*size);
   for (int y = 0; y < size->y; ++y) {
-    const void* row = static_cast<const char*>(surface->pixels) + y * surface->pitch;
-    std::copy_n(static_cast<const Pixel*>(row), size->x, bitmap.Row(y));
+    const auto* in = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    for (Pixel& pixel : std::span(bitmap.Row(y), size->x)) {
+      pixel = isPlainRgb ? Pixel(in[0], in[1], in[2], 255) : Premultiplied(in);
+      in += isPlainRgb ? 3 : 4;
+    }
   }
-  for (Pixel& pixel : bitmap.pixels_) Premultiply(pixel);
   return bitmap;
 }
 
 std::string Bitmap::EncodePng() const {
+  StartCodecs();
   std::vector<Pixel> straight = Straight();
   const Surface surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(
       straight.data(), size_.x, size_.y, 32, size_.x * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));

@@ -1,7 +1,8 @@
 #include "engine/draw/texture.h"
 
 #include "engine/core/log.h"
-#include "engine/draw/list/atlas.h"
+#include "engine/draw/gl/video_memory.h"
+#include "engine/runtime/service.h"
 
 namespace vorqa::engine {
 
@@ -26,6 +27,11 @@ Texture::~Texture() = default;
 std::shared_ptr<Texture> Texture::Decode(std::string path, std::string encoded) {
   if (!Bitmap::Decode(encoded)) return nullptr;
   return std::make_shared<Texture>(std::move(path), std::move(encoded));
+}
+
+// Where nothing has been drawn yet, as in most runs off screen, nothing may ever be.
+void Texture::Preload() const {
+  if (auto* memory = FindService<VideoMemory>()) memory->Preload(*this);
 }
 
 void Texture::Unload() const { placement_.reset(); }

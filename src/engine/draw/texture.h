@@ -11,7 +11,7 @@ namespace vorqa::engine {
 
 struct Placement;
 
-/// A picture. It is decoded when it is first drawn, and holds its video memory until it is freed.
+/// A picture. It is decoded when it is first drawn, and holds video memory while it is in use.
 class Texture : public Asset {
  public:
   /// From the bytes of a PNG or JPEG file with `density` of its pixels to a nominal pixel.
@@ -29,6 +29,8 @@ class Texture : public Asset {
   /// Decodes afresh on every call. A damaged picture is logged and reads as transparent.
   virtual Bitmap ReadPixels() const;
   std::string EncodePng() const { return ReadPixels().EncodePng(); }
+  /// Says that it will soon be drawn, so that another thread can decode it meanwhile.
+  void Preload() const;
   /// Gives back its video memory until it is drawn again.
   void Unload() const;
 
@@ -42,7 +44,7 @@ class Texture : public Asset {
   Bitmap pixels_;
   IVec2 pixelSize_{};
   float density_ = 1;
-  mutable std::unique_ptr<Placement> placement_;
+  mutable std::unique_ptr<Placement> placement_;  // last, since ending it stops the decoding
 };
 
 /// A sprite is a whole picture with its pivot in the middle, so the two are one type.

@@ -141,6 +141,8 @@ void Window::Handle(const SDL_Event& event) {
 
 void Window::HandleWindow(const SDL_WindowEvent& event) {
   switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:  // SDL would wait for the Surface's hidden window as well
+      return runtime_.Quit();
     case SDL_WINDOWEVENT_MINIMIZED:
       Service<Input>().PointerCancel();
       if (!runtime_.IsPaused()) runtime_.SetPaused(true);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/draw/texture.h"
 #include "engine/template/field_source.h"
 #include "engine/template/registry.h"
 #include "engine/template/signal_binder.h"
@@ -201,6 +202,12 @@ Node* Template::Instantiate(Node* parent) const {
   Node* root = builder.Build(Root());
   root->SetParent(parent, Keep::Local);
   return root;
+}
+
+void Template::Preload() const {
+  for (const auto& [path, asset] : assets_) {
+    if (const auto* picture = dynamic_cast<const Texture*>(asset.get())) picture->Preload();
+  }
 }
 
 void Template::Check() const { Builder(path(), assets_).Build(Root()); }

@@ -26,6 +26,9 @@ class Template final : public Asset {
   /// file and the node, when the template is wrong.
   Node* Instantiate(Node* parent = nullptr) const;
 
+  /// Says that it will soon be shown, so that its pictures can be decoded meanwhile.
+  void Preload() const;
+
   /// Throws as Instantiate would, without waking anything.
   void Check() const;
 

@@ -193,6 +193,9 @@ bool LoadImageMgr::UpdateCardFaceRes(std::shared_ptr<Bundle> ab) {
     return false;
   }
   cardResCfg_ = std::move(names);
+  for (const std::string& path : ab->AssetPaths()) {
+    if (const auto piece = ab->Load<Sprite>(path)) piece->Preload();
+  }
   ReplaceCurrent(cardFaceAB_, std::move(ab));
   return true;
 }

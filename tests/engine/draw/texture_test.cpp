@@ -1,5 +1,5 @@
 #include "engine/draw/draw_test.h"
-#include "engine/draw/gl/renderer.h"
+#include "engine/draw/gl/video_memory.h"
 
 namespace vorqa::test {
 namespace {
@@ -93,7 +93,7 @@ TEST_F(TextureTest, VideoMemoryGoesWithThePicture) {
   AddSprite(PlainTexture(kRed, {8, 8}), -1);
   SpriteRenderer* sprite = AddSprite(PlainTexture(kGreen, {600, 600}));
   Screenshot();
-  const std::size_t withLargePicture = Service<Renderer>().SheetCount();
+  const std::size_t withLargePicture = Service<VideoMemory>().SheetCount();
 
   // Together these are several pages.
   for (int i = 0; i < 120; ++i) {
@@ -101,7 +101,7 @@ TEST_F(TextureTest, VideoMemoryGoesWithThePicture) {
     Service<Atlas>().Place(*sprite->sprite);
   }
   EXPECT_THAT(Middle(), IsRgb(119, 0));
-  EXPECT_EQ(Service<Renderer>().SheetCount(), withLargePicture - 1);
+  EXPECT_EQ(Service<VideoMemory>().SheetCount(), withLargePicture - 1);
 }
 
 TEST_F(TextureTest, APictureOutlivesItsRuntime) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "engine/draw/gl/surface.h"
+#include "engine/draw/gl/video_memory.h"
 #include "engine/runtime/service.h"
 
 namespace vorqa::engine {
@@ -41,22 +41,6 @@ void SetUpQuadBuffers() {
   attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, color));
 }
 
-void Upload(const Texture& texture, Placement& placement) {
-  Bitmap pixels = texture.ReadPixels();
-  if (placement.padding > 0) {
-    pixels = pixels.Extended(placement.slot.size, IVec2(placement.padding));
-  } else {
-    placement.sheet->opaque = pixels.IsOpaque();
-  }
-  for (int level = 0; level < placement.sheet->levels; ++level) {
-    if (level > 0) pixels = pixels.Halved();
-    const IVec2 origin = placement.slot.origin >> level;
-    glTexSubImage2D(GL_TEXTURE_2D, level, origin.x, origin.y, pixels.size().x, pixels.size().y,
-                    GL_RGBA, GL_UNSIGNED_BYTE, pixels.Row(0));
-  }
-  placement.uploaded = true;
-}
-
 bool IsOpaque(const Batch& batch) {
   return !batch.translucent && (!batch.sheet || batch.sheet->opaque);
 }
@@ -71,8 +55,7 @@ bool NeedsMipmaps(const Batch& batch, IVec2 screen) {
 
 }  // namespace
 
-Renderer::Renderer() : atlas_(Service<Atlas>()) {
-  Service<Surface>();
+Renderer::Renderer() : atlas_(Service<Atlas>()), memory_(Service<VideoMemory>()) {
   pictureProgram_ = programs_.Get(kPictureShader);
   plainProgram_ = programs_.Get(kPlainShader);
   SetUpQuadBuffers();
@@ -110,9 +93,9 @@ void Renderer::Draw(const DrawList& list, const RenderTexture& target, const Rec
 
 void Renderer::DrawPass(const Texture& source, const RenderTexture& target, std::string_view shader,
                         int pass, const std::map<std::string, float>& floats) {
-  FreeUnusedSheets();
+  memory_.FreeUnusedSheets();
   Target(target);
-  const Placement& placement = Bind(source);
+  const Placement& placement = memory_.Bind(source);
   const GLuint program = programs_.Get(shader, pass);
   glUseProgram(program);
   const Vec2 texel = 1.f / Vec2(placement.sheet->size);
@@ -141,13 +124,18 @@ Bitmap Renderer::Read(const RenderTexture& target) {
 }
 
 std::span<const Batch> Renderer::Prepare(const DrawList& list) {
-  FreeUnusedSheets();
-  // From the top down, so that a hidden picture is not even decoded.
+  memory_.FreeUnusedSheets();
+  // Large pictures are loaded by two threads: the other one starts at the bottom, and this one
+  // goes from the top down, so that it never waits for one that is hidden.
   const std::span<const Batch> batches = list.Batches();
+  for (const Batch& batch : batches) {
+    const Texture* texture = batch.uses.front().texture;
+    if (texture && !Atlas::SharesPage(*texture)) memory_.Load(atlas_.Place(*texture));
+  }
   for (std::size_t i = batches.size(); i-- > 0;) {
     for (const Batch::Use& use : batches[i].uses) {
       if (!use.texture) continue;
-      if (!atlas_.Place(*use.texture).uploaded || !batches[i].sheet->glName) Bind(*use.texture);
+      if (!atlas_.Place(*use.texture).uploaded || !batches[i].sheet->glName) { auto T=std::chrono::steady_clock::now(); memory_.Bind(*use.texture); double ms=std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now()-T).count(); if(ms>2.5&&getenv("SLOW")) printf("SLOW %.1f %s %dx%d\n",ms,use.texture->path().c_str(),use.texture->PixelSize().x,use.texture->PixelSize().y);}
     }
     if (CoversScreen(batches[i])) return batches.subspan(i);
   }
@@ -181,35 +169,10 @@ void Renderer::DrawQuads(std::span<const DrawVertex> vertices) {
 }
 
 void Renderer::Target(const RenderTexture& target) {
-  const Sheet& sheet = *Bind(target).sheet;
+  const Sheet& sheet = *memory_.Bind(target).sheet;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sheet.glName, 0);
   glViewport(0, 0, sheet.size.x, sheet.size.y);
-}
-
-const Placement& Renderer::Bind(const Texture& texture) {
-  Placement& placement = atlas_.Place(texture);
-  if (!placement.sheet->glName) Allocate(placement.sheet);
-  glBindTexture(GL_TEXTURE_2D, placement.sheet->glName);
-  if (!placement.uploaded) Upload(texture, placement);
-  return placement;
-}
-
-void Renderer::Allocate(const std::shared_ptr<Sheet>& sheet) {
-  glGenTextures(1, &sheet->glName);
-  sheets_.push_back({sheet, sheet->glName});
-  glBindTexture(GL_TEXTURE_2D, sheet->glName);
-  glTexStorage2D(GL_TEXTURE_2D, sheet->levels, GL_RGBA8, sheet->size.x, sheet->size.y);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
-
-void Renderer::FreeUnusedSheets() {
-  std::erase_if(sheets_, [](const Resident& resident) {
-    if (resident.sheet.expired()) glDeleteTextures(1, &resident.glName);
-    return resident.sheet.expired();
-  });
 }
 
 }  // namespace vorqa::engine

@@ -88,6 +88,19 @@ Surface::Surface() {
 
 Surface::~Surface() { Close(); }
 
+bool Surface::AddLoadingContext() {
+  loadingWindow_ = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, true);
+  if (loadingWindow_) loadingContext_ = SDL_GL_CreateContext(loadingWindow_);
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, false);
+  SDL_GL_MakeCurrent(window_, context_);
+  return loadingContext_ != nullptr;
+}
+
+bool Surface::UseLoadingContext(bool use) const {
+  return SDL_GL_MakeCurrent(loadingWindow_, use ? loadingContext_ : nullptr) == 0;
+}
+
 void Surface::Fail(const char* what) {
   const std::string message = fmt::format("{} ({})", what, SDL_GetError());
   Close();
@@ -95,6 +108,8 @@ void Surface::Fail(const char* what) {
 }
 
 void Surface::Close() {
+  if (loadingContext_) SDL_GL_DeleteContext(loadingContext_);
+  if (loadingWindow_) SDL_DestroyWindow(loadingWindow_);
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -17,12 +17,19 @@ class Surface {
   /// It starts hidden.
   SDL_Window* window() const { return window_; }
 
+  /// Makes a second context, which shares the textures; false when the driver cannot.
+  bool AddLoadingContext();
+  /// Gives that context to the calling thread, or takes it back; false when that fails.
+  bool UseLoadingContext(bool use) const;
+
  private:
   [[noreturn]] void Fail(const char* what);
   void Close();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  SDL_Window* loadingWindow_ = nullptr;  // never shown; a context needs one
+  void* loadingContext_ = nullptr;
 };
 
 }  // namespace vorqa::engine

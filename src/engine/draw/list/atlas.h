@@ -1,13 +1,18 @@
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/draw/texture.h"
 
 namespace vorqa::engine {
+
+class Job;
 
 /// A rectangle of whole pixels.
 struct Slot {
@@ -18,10 +23,13 @@ struct Slot {
 /// lives as long as a picture on it does.
 class Sheet {
  public:
-  Sheet(IVec2 size, int levels) : size(size), levels(levels), free_{{{}, size}} {}
+  static constexpr int kPageSide = 2048;
 
+  Sheet(IVec2 size, int levels) : size(size), levels(levels) {}
+
+  /// On a page: the highest free place, which keeps the room that is left in one piece.
   std::optional<Slot> Take(IVec2 wanted);
-  void Return(Slot slot);
+  void Return(Slot slot) { Mark(slot, false); }
 
   const IVec2 size;
   /// Mipmap levels, the full size included.
@@ -32,13 +40,22 @@ class Sheet {
   unsigned glName = 0;
 
  private:
-  std::vector<Slot> free_;
+  /// A page is handed out in squares of this many pixels a side.
+  static constexpr int kSquare = 8;
+  using Row = std::bitset<kPageSide / kSquare>;
+
+  void Mark(Slot slot, bool taken);
+
+  std::array<Row, kPageSide / kSquare> taken_;
 };
 
 /// Where a picture lies in video memory.
 struct Placement {
-  ~Placement() { sheet->Return(slot); }
+  ~Placement();
 
+  bool HasOwnSheet() const { return padding == 0; }
+
+  const Texture* texture = nullptr;
   std::shared_ptr<Sheet> sheet;
   Slot slot;
   /// Pixels from the slot's corner to the picture's.
@@ -47,19 +64,33 @@ struct Placement {
   Vec2 uvMin{}, uvMax{};
   /// Tells it from another picture that had the slot before.
   std::uint64_t serial = 0;
+  /// The number of the last draw list that needs it.
+  std::uint64_t neededUntil = 0;
+  /// The Atlas's list of pictures, which a texture may outlive.
+  std::weak_ptr<std::unordered_set<Placement*>> atlas;
+
+  // VideoMemory's. While `loading` runs, `levels` is that job's.
+  std::shared_ptr<Job> loading;
+  std::vector<Bitmap> levels;
   bool uploaded = false;
-  /// Expires with the Atlas, which a texture may outlive.
-  std::weak_ptr<const void> atlas;
 };
 
-/// Decides where pictures lie in video memory, without touching GL or decoding them; a service.
+/// Decides where pictures lie in video memory, without touching GL or decoding them; a service. A
+/// picture loses its place when it has not been drawn for a while, or sooner if a page is full.
 class Atlas {
  public:
-  /// Finds the picture a place when it has none yet.
+  static bool SharesPage(const Texture& texture);
+
+  /// Counts a draw list. Earlier ones can no longer be drawn.
+  void BeginList();
+  /// For a picture of the current list; finds it a place when it has none.
   Placement& Place(const Texture& texture) {
     if (!texture.placement_ || texture.placement_->atlas.expired()) PlacePicture(texture);
+    texture.placement_->neededUntil = lists_;
     return *texture.placement_;
   }
+  /// For a picture that a later list will show.
+  Placement& Reserve(const Texture& texture);
   /// Gives a texture that is drawn into a sheet of its own.
   void PlaceTarget(const Texture& texture);
 
@@ -69,9 +100,16 @@ class Atlas {
  private:
   void PlacePicture(const Texture& texture);
   void PlaceOnPage(const Texture& texture);
+  bool TryPages(const Texture& texture);
   Placement& Assign(const Texture& texture, std::shared_ptr<Sheet> sheet, Slot slot, int padding);
+  /// The pictures that no list has needed for more than `lists`. What is
+  /// drawn into a sheet could not be loaded again, so it is never among them.
+  std::vector<Placement*> Unused(std::uint64_t lists) const;
 
-  std::shared_ptr<const void> life_ = std::make_shared<char>();
+  using Placements = std::unordered_set<Placement*>;
+
+  std::shared_ptr<Placements> pictures_ = std::make_shared<Placements>();
+  std::uint64_t lists_ = 0;
   std::vector<std::weak_ptr<Sheet>> pages_;
   std::uint64_t lastSerial_ = 0;
   Texture white_{"white", Bitmap(IVec2(4), Pixel(255))};

@@ -163,7 +163,11 @@ void ListPainter::Emit(const Texture* texture, const Corners& corners) {
   Polygon polygon;
   for (const DrawVertex& corner : corners) polygon.Add(corner);
   Cut(polygon, clip_);
-  if (polygon.count < 3) return;
+  if (polygon.count < 3) {
+    // It may be scrolled into view, and is too large to be decoded within that frame.
+    if (texture && !Atlas::SharesPage(*texture)) texture->Preload();
+    return;
+  }
   painted_ = true;
 
   if (!texture && IsLarge(polygon.All())) return list_.Add(nullptr, nullptr, polygon.All());

@@ -159,6 +159,7 @@ class SceneWalk {
 }  // namespace
 
 void BuildDrawList(DrawList& list, IVec2 pixels, const Camera* only) {
+  Service<Atlas>().BeginList();
   list.Clear();
   SceneWalk(list, pixels, nullptr).PaintCameras(only);
 }

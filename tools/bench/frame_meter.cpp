@@ -29,7 +29,7 @@ double Stretch::Percentile(double share) const {
   return sorted.at(std::ceil(share * sorted.size()) - 1).toList;
 }
 
-double Stretch::Worst() const {
+double Stretch::WorstWithPictures() const {
   return std::ranges::max(frames, {}, &FrameCost::withPictures).withPictures;
 }
 

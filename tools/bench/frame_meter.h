@@ -23,7 +23,8 @@ struct Stretch {
 
   /// The cost up to the draw list that this share of the frames stays within.
   double Percentile(double share) const;
-  double Worst() const;
+  double WorstToList() const { return Percentile(1); }
+  double WorstWithPictures() const;
 };
 
 /// Runs a driver's frames as a window would, short of filling in the pixels, and times them.

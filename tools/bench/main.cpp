@@ -39,9 +39,12 @@ void PrintFrames(const TourFigures& tour) {
     PrintRow(fmt::format("CPU for a frame up to its draw list, 99th percentile: {}", name), "1 ms",
              fmt::format("{:.2f} ms", stretch.Percentile(0.99)));
   }
-  const Stretch& worst = *std::ranges::max_element(tour.stretches, {}, &Stretch::Worst);
-  PrintRow("the worst frame after start-up, loading its pictures included", "16 ms",
-           fmt::format("{:.1f} ms ({})", worst.Worst(), worst.name));
+  const auto printWorst = [&](std::string_view figure, double (Stretch::*worst)() const) {
+    const Stretch& stretch = *std::ranges::max_element(tour.stretches, {}, worst);
+    PrintRow(figure, "16 ms", fmt::format("{:.1f} ms ({})", (stretch.*worst)(), stretch.name));
+  };
+  printWorst("the worst such frame after start-up", &Stretch::WorstToList);
+  printWorst("the same, with the wait for its new pictures", &Stretch::WorstWithPictures);
   PrintRow("draw calls for a full table with its bars", "12", fmt::to_string(tour.drawCalls));
 }
 
@@ -67,7 +70,7 @@ void PrintDetail(const TourFigures& tour) {
   for (const Stretch& stretch : tour.stretches) {
     fmt::print("| {} | {} | {:.2f} | {:.2f} | {:.1f} | {:.1f} |\n", stretch.name,
                stretch.frames.size(), stretch.Percentile(0.5), stretch.Percentile(0.99),
-               stretch.Percentile(1), stretch.Worst());
+               stretch.WorstToList(), stretch.WorstWithPictures());
   }
 }
 

@@ -1,6 +1,8 @@
 #include "framework/ui/ui_kit.h"
 
+#include "engine/template/template.h"
 #include "framework/core/hooks.h"
+#include "framework/resources/res_load.h"
 #include "framework/ui/ui_manager.h"
 
 namespace vorqa::framework {
@@ -8,6 +10,10 @@ namespace vorqa::framework {
 UIPanel* UIKit::OpenPanel(std::string_view panelName, const PanelOptions& options) {
   if (options.isReport) Hooks().report(UIReport::OpenPanel, std::string(panelName));
   return UIManager::Instance().OpenUI(panelName, options);
+}
+
+void UIKit::Preload(std::string_view panelName) {
+  if (const auto source = ResLoad::Instance().GetAssetCache<Template>(panelName)) source->Preload();
 }
 
 UIPanel* UIKit::GetPanel(std::string_view panelName) {

@@ -20,6 +20,9 @@ class UIKit {
     return dynamic_cast<T*>(OpenPanel(panelName, options));
   }
 
+  /// For a panel that may well be next: has its pictures decoded meanwhile.
+  static void Preload(std::string_view panelName);
+
   /// Null when it is not open, as during its closing animation.
   static UIPanel* GetPanel(std::string_view panelName);
   template <std::derived_from<UIPanel> T>

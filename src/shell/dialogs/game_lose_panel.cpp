@@ -24,6 +24,7 @@ void GameLosePanel::OnInit(const UIData&) {
   const bool usedFreeWand = GetModel<HallModel>()->FreeMagic;
   Free->SetActive(!usedFreeWand);
   Ad->SetActive(usedFreeWand);
+  UIKit::Preload(PanelRes::GAME_MAGIC_WAND);
 }
 
 void GameLosePanel::OnClickBtn(int type) {

@@ -103,6 +103,7 @@ void SpiderGameLayer::OnGameVictory(const GameVictoryEvent& e) {
   Hints->PauseHint();
   SaveStatisticData(/*win=*/true, ENUM_GAME_FAILED_TYPE::unkown);
   round_.isShowResultAction = true;
+  UIKit::Preload(PanelRes::GAME_RESULT);
   StartRoutine(ShowVictoryAni(e.delay + kCelebrationDelay));
 }
 

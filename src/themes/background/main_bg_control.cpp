@@ -25,11 +25,19 @@ namespace {
 /// Shows until the chosen background has arrived, and stays if it never does.
 constexpr int kDefaultBackground = 1;
 
+/// Seconds that an animated background's pictures get before they show; the theme panel's overlay
+/// hides the table for longer.
+constexpr float kDecodingTime = 0.25f;
+
 /// The aquariums share their fish.
 Routine LoadFishFor(int id) {
   constexpr int kFirstAquarium = 38, kLastAquarium = 41;
   if (id < kFirstAquarium || id > kLastAquarium) co_return;
   co_await LoadImageMgr::Instance().LoadBundleLocal(GetStreamingAssetsFilePath("fish.ab"), nullptr);
+}
+
+std::shared_ptr<Texture> ShippedPicture(int id) {
+  return ResLoad::Instance().GetAssetCache<Texture>(fmt::format("background/mainBg/big/bg{}.png", id));
 }
 
 const ThemeBgConfig* FindChosen(const HallModel& hall) {
@@ -42,11 +50,20 @@ const ThemeBgConfig* FindChosen(const HallModel& hall) {
 }  // namespace
 
 void MainBgControl::Start() {
+  RegisterEvent<&MainBgControl::PreloadChoice>(this);
   RegisterEvent<&MainBgControl::UpdateView>(this);
   RegisterEvent<&MainBgControl::OnMainBgTempChangeEvent>(this);
 }
 
 bool MainBgControl::IsInPushMap() { return GetModel<spider::SpiderGameModel>()->IsPushMapLevel(); }
+
+// A choice shows when the theme panel closes.
+void MainBgControl::PreloadChoice(const ThemeChoose& event) {
+  const ThemeBgConfig* record = FindChosen(*GetModel<HallModel>());
+  if (!record || record->id != event.BgId) return;
+  const bool showsAtOnce = record->isLocal && !record->isAb;
+  if (const auto picture = ShippedPicture(showsAtOnce ? record->id : kDefaultBackground)) picture->Preload();
+}
 
 void MainBgControl::UpdateView(const MainBgUpdate& event) {
   if (IsInPushMap()) return;
@@ -56,14 +73,14 @@ void MainBgControl::UpdateView(const MainBgUpdate& event) {
 
   isFromLoading = event.IsLoading;
   Clear();
-  ShowShippedPicture(kDefaultBackground);
+  Bg->texture = ShippedPicture(kDefaultBackground);
   const ThemeBgConfig* record = FindChosen(*GetModel<HallModel>());
   if (!record) {
     SendCommand<ChangeMainBgCommand>(kDefaultBackground, /*updateView=*/false);
   } else if (record->isAb) {
     load_ = StartRoutine(record->isLocal ? LoadStreamingBundle(*record) : LoadBgBundle(*record));
   } else if (record->isLocal) {
-    ShowShippedPicture(record->id);
+    Bg->texture = ShippedPicture(record->id);
     OnShown();
   } else {
     load_ = StartRoutine(LoadPicture(record->url));
@@ -78,17 +95,12 @@ void MainBgControl::SetTempBg(const std::string& id, const std::string& configNa
   Clear();
   if (auto photo = LoadImageMgr::Instance().LoadSprite(id, configName)) Bg->texture = photo;
   // At start-up there is no earlier picture to keep when the photo's bundle is missing.
-  if (!Bg->texture) ShowShippedPicture(kDefaultBackground);
+  if (!Bg->texture) Bg->texture = ShippedPicture(kDefaultBackground);
 }
 
 void MainBgControl::Clear() {
   load_.Stop();
   if (BgAnimator) BgAnimator->Destroy();
-}
-
-void MainBgControl::ShowShippedPicture(int id) {
-  Bg->texture =
-      ResLoad::Instance().GetAssetCache<Texture>(fmt::format("background/mainBg/big/bg{}.png", id));
 }
 
 Routine MainBgControl::LoadPicture(std::string url) {
@@ -101,21 +113,27 @@ Routine MainBgControl::LoadPicture(std::string url) {
 Routine MainBgControl::LoadStreamingBundle(ThemeBgConfig record) {
   co_await LoadFishFor(record.id);
   const std::string file = GetStreamingAssetsFilePath(fmt::format("bgbundle_{}.ab", record.id));
-  const LoadImageMgr::OnBundle show = std::bind_front(&MainBgControl::ShowAnimated, this);
-  co_await LoadImageMgr::Instance().LoadBundleLocal(file, show);
+  std::shared_ptr<Bundle> bundle;
+  const LoadImageMgr::OnBundle keep = [&](auto loaded) { bundle = std::move(loaded); };
+  co_await LoadImageMgr::Instance().LoadBundleLocal(file, keep);
+  if (bundle) co_await ShowAnimated(bundle);
 }
 
 Routine MainBgControl::LoadBgBundle(ThemeBgConfig record) {
   co_await LoadFishFor(record.id);
-  const LoadImageMgr::OnBundle show = std::bind_front(&MainBgControl::ShowAnimated, this);
-  co_await LoadImageMgr::Instance().LoadBundle(record.url, show);
+  std::shared_ptr<Bundle> bundle;
+  const LoadImageMgr::OnBundle keep = [&](auto loaded) { bundle = std::move(loaded); };
+  co_await LoadImageMgr::Instance().LoadBundle(record.url, keep);
+  if (bundle) co_await ShowAnimated(bundle);
 }
 
-void MainBgControl::ShowAnimated(std::shared_ptr<Bundle> bundle) {
+Routine MainBgControl::ShowAnimated(std::shared_ptr<Bundle> bundle) {
   LoadImageMgr& images = LoadImageMgr::Instance();
   images.UpdateBgRes(std::move(bundle));
   const auto scene = images.GetBgSprite<Template>("prefab_main_bg.prefab");
-  if (!scene) return;
+  if (!scene) co_return;
+  scene->Preload();
+  if (!isFromLoading) co_await Seconds(kDecodingTime);
   BgAnimator = scene->Instantiate(node());
   OnShown();
 }

@@ -21,18 +21,18 @@ class MainBgControl final : public Behaviour, IController {
   void Start() override;
 
   static bool IsInPushMap();
+  void PreloadChoice(const shell::ThemeChoose& event);
   void UpdateView(const shell::MainBgUpdate& event);
   void OnMainBgTempChangeEvent(const shell::MainBgTempChangeEvent& event);
   void SetTempBg(const std::string& id, const std::string& configName);
 
   /// Removes the animated background, and abandons a load that could overtake a newer choice.
   void Clear();
-  void ShowShippedPicture(int id);
   Routine LoadPicture(std::string url);
   // An animated background: built in, or downloaded.
   Routine LoadStreamingBundle(shell::ThemeBgConfig record);
   Routine LoadBgBundle(shell::ThemeBgConfig record);
-  void ShowAnimated(std::shared_ptr<Bundle> bundle);
+  Routine ShowAnimated(std::shared_ptr<Bundle> bundle);
   void OnShown();
 
   Ref<RawImage> Bg;

@@ -110,6 +110,7 @@ void ReduceUnlockPushMapNeedLevelCommand::HandleEvent() {
   if (!unlockPushMap_) return;
   SendCommand<ReportPushMapEventCommand>(ENUM_JOURNEY_EVENT_TYPE::unlock);
   SendEvent<PushMapUnlockEvent>();
+  UIKit::Preload(PanelRes::PREFAB_PUSH_MAP_TIP_PANEL);
 }
 
 void CheckOpenPushMapUnlockTipCommand::HandleModelData() {

@@ -1,5 +1,7 @@
 #include "engine/draw/draw_test.h"
+#include "engine/draw/gl/renderer.h"
 #include "engine/draw/gl/video_memory.h"
+#include "engine/draw/list/scene_walk.h"
 
 namespace vorqa::test {
 namespace {
@@ -102,6 +104,51 @@ TEST_F(TextureTest, VideoMemoryGoesWithThePicture) {
   }
   EXPECT_THAT(Middle(), IsRgb(119, 0));
   EXPECT_EQ(Service<VideoMemory>().SheetCount(), withLargePicture - 1);
+}
+
+TEST_F(TextureTest, AFullPageDropsWhatIsOffTheScreenAndLoadsItAgainWhenWanted) {
+  AddMainCamera();
+  AddSprite(PlainTexture(kBlack, {8, 8}), -1);
+  SpriteRenderer* sprite = AddSprite(nullptr);
+  std::vector<std::shared_ptr<Texture>> kept;  // several pages' worth
+  DrawList list;
+  for (int i = 0; i < 120; ++i) {
+    sprite->sprite = kept.emplace_back(PlainTexture(i, {250 + i, 380 - i}));
+    BuildDrawList(list, ScreenSize());
+    ASSERT_EQ(list.Batches().size(), 1) << i;
+    Service<Renderer>().Prepare(list);
+  }
+  sprite->sprite = kept[40];
+  EXPECT_THAT(Middle(), IsRgb(40, 0));
+}
+
+TEST_F(TextureTest, ALargePictureThatIsLongUnusedGivesBackItsMemoryButASnapshotStays) {
+  AddMainCamera();
+  SpriteRenderer* sprite = AddSprite(PlainTexture(kGreen, {600, 600}));
+  const std::shared_ptr<Texture> snapshot = CaptureScreen();
+  const auto picture = std::exchange(sprite->sprite, nullptr);
+  DrawList list;
+  for (int i = 0; i < 1000; ++i) BuildDrawList(list, ScreenSize());
+  Service<Renderer>().Prepare(list);
+  EXPECT_EQ(Service<VideoMemory>().SheetCount(), 1);
+  for (const auto& shown : {picture, snapshot}) {
+    sprite->sprite = shown;
+    EXPECT_THAT(Middle(), IsRgb(kGreen));
+  }
+}
+
+TEST_F(TextureTest, APreloadedPictureMayBeDrawnOrDroppedAtAnyMoment) {
+  AddMainCamera();
+  SpriteRenderer* sprite = AddSprite(nullptr);
+  Screenshot();
+  for (int i = 1; i <= 12; ++i) {
+    const IVec2 size(i % 2 ? 600 : 100);
+    PlainTexture(kRed, size)->Preload();
+    sprite->sprite = PlainTexture(i, size);
+    sprite->sprite->Preload();
+    while (i > 6 && Service<VideoMemory>().IsPreloading()) std::this_thread::yield();
+    EXPECT_THAT(Middle(), IsRgb(i, 0));
+  }
 }
 
 TEST_F(TextureTest, APictureOutlivesItsRuntime) {

@@ -26,6 +26,7 @@ void GameQuitMenu::OnInit(const UIData&) {
   for (Node* action : isJourney ? PUSH_MAP_SHOW_BTN : NORMAL_LEVEL_SHOW_BTN)
     action->SetActive(true);
   FitFrameToActions();
+  UIKit::Preload(PanelRes::GAME_DAILY);
 }
 
 void GameQuitMenu::FitFrameToActions() {

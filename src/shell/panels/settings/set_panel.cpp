@@ -10,6 +10,7 @@
 #include "shell/commands/panel_commands.h"
 #include "shell/panels/settings/set_item.h"
 #include "shell/records/panel_data.h"
+#include "shell/tables/panel_res.h"
 
 namespace vorqa::shell {
 
@@ -22,6 +23,7 @@ void SetPanel::OnInit(const UIData& uiData) {
   if (const auto block = ResLoad::Instance().GetAssetCache<Template>(data->MultipleRes)) {
     block->Instantiate(Content)->SetSiblingIndex(0);
   }
+  UIKit::Preload(PanelRes::GAME_RULE);
 }
 
 void SetPanel::AddRows(std::vector<SetItemData>& items, Node* container) {

@@ -11,6 +11,7 @@
 #include "framework/ui/ui_kit.h"
 #include "services/ads/ad_commands.h"
 #include "services/ads/ad_sdk.h"
+#include "services/images/load_image_mgr.h"
 #include "services/platform/platform.h"
 #include "shell/events/menu_events.h"
 #include "shell/tables/audio_res.h"
@@ -40,6 +41,12 @@ PushMapActivityModel& Journey() { return *ICanGetModel::GetModel<PushMapActivity
 
 bool IsJourneyDeal() { return ICanGetModel::GetModel<spider::SpiderGameModel>()->IsPushMapLevel(); }
 
+void PreloadTablePhoto() {
+  using services::LoadImageMgr;
+  const std::string& id = Journey().GetCurBgOrBackImgId();
+  if (const auto photo = LoadImageMgr::Instance().LoadSprite(id, LoadImageMgr::PHOTO_BG_CFG)) photo->Preload();
+}
+
 bool IsImageLevel(int level) { return level > 0 && level % MapGeometry::kGroupSize == 0; }
 
 /// On a photo the marker perches on the frame, where it leaves the picture free.
@@ -56,6 +63,7 @@ void PushMapPanel::OnInit(const UIData& uiData) {
   isAllLevelComplete_ = Journey().IsAllLevelComplete();
   RegisterEvent<&PushMapPanel::OnRewardImageAniEnd>(this);
   InitView();
+  PreloadTablePhoto();
 
   HoldAds(1);
   SendEvent(ChangeFullWindowCount{1});

@@ -23,7 +23,7 @@ constexpr auto kAwakeAfterInput = 1000ms;
 constexpr auto kAwakeAfterPicture = 100ms;
 constexpr auto kIdleFrame = 50ms;
 
-/// The share of the screen above which a change is drawn straight to the window.
+/// The share of the screen above which all of it is drawn again.
 constexpr float kLargeChange = 0.6f;
 constexpr int kSmallestSide = 160;
 
@@ -177,25 +177,24 @@ void Window::Draw() {
   if (!changed) return;
 
   Redraw(*changed, size, view);
-  SDL_GL_SwapWindow(window_);
   std::swap(list_, shown_);
   StayAwake(kAwakeAfterPicture);
 }
 
-// The window's own buffer does not keep its contents, so small changes are drawn into a copy.
+// A swap leaves the window's buffer undefined, so the first small change after one draws it all.
 void Window::Redraw(const Rect& changed, IVec2 windowSize, Slot view) {
   Renderer& renderer = Service<Renderer>();
+  const Surface& surface = Service<Surface>();
   const Vec2 share = changed.Size() / kWholeScreen.Size();
-  if (share.x * share.y > kLargeChange) {
-    keptIsCurrent_ = false;
-    return renderer.DrawToWindow(list_, windowSize, view);
+  if (!surface.CanShowParts() || share.x * share.y > kLargeChange) {
+    renderer.DrawToWindow(list_, windowSize, view);
+    SDL_GL_SwapWindow(window_);
+    bufferIsCurrent_ = false;
+    return;
   }
-  if (!kept_ || kept_->PixelSize() != view.size) {
-    kept_ = std::make_unique<RenderTexture>(view.size);
-    keptIsCurrent_ = false;
-  }
-  renderer.Draw(list_, *kept_, std::exchange(keptIsCurrent_, true) ? changed : kWholeScreen);
-  renderer.CopyToWindow(*kept_, windowSize, view);
+  const bool isEnough = std::exchange(bufferIsCurrent_, true);
+  const Slot pixels = renderer.RedrawInWindow(list_, view, isEnough ? changed : kWholeScreen);
+  if (pixels.size.x > 0 && pixels.size.y > 0) surface.ShowPart(pixels.origin, pixels.size);
 }
 
 void Window::StayAwake(std::chrono::milliseconds span) {

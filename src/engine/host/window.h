@@ -3,7 +3,6 @@
 #include <chrono>
 #include <string>
 
-#include "engine/draw/effects/render_texture.h"
 #include "engine/draw/list/draw_list.h"
 #include "engine/runtime/runtime.h"
 
@@ -39,8 +38,7 @@ class Window {
   SDL_Window* window_;
   DrawList list_, shown_;
   bool mustRedraw_ = true;
-  std::unique_ptr<RenderTexture> kept_;  // the picture of `shown_`, while `keptIsCurrent_`
-  bool keptIsCurrent_ = false;
+  bool bufferIsCurrent_ = false;  // the window's back buffer holds the picture of `shown_`
   Time lastFrame_, nextFrame_, awakeUntil_;
 };
 

@@ -71,24 +71,27 @@ void Renderer::DrawToWindow(const DrawList& list, IVec2 windowSize, Slot view) {
   DrawBatches(list, view.size, view.size != windowSize);
 }
 
-void Renderer::CopyToWindow(const RenderTexture& picture, IVec2 windowSize, Slot view) {
-  Target(picture);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  if (view.size != windowSize) glClear(GL_COLOR_BUFFER_BIT);
-  const IVec2 end = view.origin + view.size;
-  glBlitFramebuffer(0, 0, view.size.x, view.size.y, view.origin.x, view.origin.y, end.x, end.y,
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+Slot Renderer::RedrawInWindow(const DrawList& list, Slot view, const Rect& part) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return DrawPart(list, view, part);
 }
 
 void Renderer::Draw(const DrawList& list, const RenderTexture& target, const Rect& part) {
   Target(target);
-  const Vec2 halfSize = Vec2(target.PixelSize()) / 2.f;
-  const IVec2 from = glm::floor((part.min + 1.f) * halfSize);
-  const IVec2 to = glm::ceil((part.max + 1.f) * halfSize);
-  glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+  DrawPart(list, {{}, target.PixelSize()}, part);
+}
+
+Slot Renderer::DrawPart(const DrawList& list, Slot view, const Rect& part) {
+  const Vec2 halfSize = Vec2(view.size) / 2.f;
+  const IVec2 from = glm::max(glm::floor((part.min + 1.f) * halfSize), 0.f);
+  const IVec2 to = glm::min(glm::ceil((part.max + 1.f) * halfSize), Vec2(view.size));
+  const Slot pixels{view.origin + from, glm::max(to - from, 0)};
+  glViewport(view.origin.x, view.origin.y, view.size.x, view.size.y);
+  glScissor(pixels.origin.x, pixels.origin.y, pixels.size.x, pixels.size.y);
   glEnable(GL_SCISSOR_TEST);
-  DrawBatches(list, target.PixelSize(), false);
+  DrawBatches(list, view.size, false);
   glDisable(GL_SCISSOR_TEST);
+  return pixels;
 }
 
 void Renderer::DrawPass(const Texture& source, const RenderTexture& target, std::string_view shader,
@@ -135,7 +138,7 @@ std::span<const Batch> Renderer::Prepare(const DrawList& list) {
   for (std::size_t i = batches.size(); i-- > 0;) {
     for (const Batch::Use& use : batches[i].uses) {
       if (!use.texture) continue;
-      if (!atlas_.Place(*use.texture).uploaded || !batches[i].sheet->glName) { auto T=std::chrono::steady_clock::now(); memory_.Bind(*use.texture); double ms=std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now()-T).count(); if(ms>2.5&&getenv("SLOW")) printf("SLOW %.1f %s %dx%d\n",ms,use.texture->path().c_str(),use.texture->PixelSize().x,use.texture->PixelSize().y);}
+      if (!atlas_.Place(*use.texture).uploaded || !batches[i].sheet->glName) memory_.Bind(*use.texture);
     }
     if (CoversScreen(batches[i])) return batches.subspan(i);
   }

@@ -22,8 +22,8 @@ class Renderer {
   std::span<const Batch> Prepare(const DrawList& list);
   /// Draws into the part of the window's next picture that `view` names, with black around it.
   void DrawToWindow(const DrawList& list, IVec2 windowSize, Slot view);
-  /// The same for a picture of the view's size.
-  void CopyToWindow(const RenderTexture& picture, IVec2 windowSize, Slot view);
+  /// Draws only `part` of that view again, and gives its pixels in the window.
+  Slot RedrawInWindow(const DrawList& list, Slot view, const Rect& part);
   /// Leaves the target as it is outside `part`.
   void Draw(const DrawList& list, const RenderTexture& target, const Rect& part = kWholeScreen);
   void DrawPass(const Texture& source, const RenderTexture& target, std::string_view shader,
@@ -31,6 +31,7 @@ class Renderer {
   Bitmap Read(const RenderTexture& target);
 
  private:
+  Slot DrawPart(const DrawList& list, Slot view, const Rect& part);
   void DrawBatches(const DrawList& list, IVec2 size, bool mustClear);
   void DrawBatch(const Batch& batch, IVec2 size);
   void DrawQuads(std::span<const DrawVertex> vertices);

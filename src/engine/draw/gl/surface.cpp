@@ -1,5 +1,6 @@
 #include "engine/draw/gl/surface.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
@@ -63,6 +64,11 @@ void KeepLibrariesLoaded() {
   for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
 }
 
+template <class Signature>
+Signature* GlFunction(const char* name) {
+  return reinterpret_cast<Signature*>(SDL_GL_GetProcAddress(name));
+}
+
 }  // namespace
 
 Surface::Surface() {
@@ -84,9 +90,28 @@ Surface::Surface() {
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail("OpenGL ES 3 is not available");
   KeepLibrariesLoaded();
+  FindCopySubBuffer();
 }
 
 Surface::~Surface() { Close(); }
+
+void Surface::FindCopySubBuffer() {
+  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!renderer.starts_with("llvmpipe") || SDL_GetCurrentVideoDriver() != std::string_view("x11")) return;
+  const auto currentContext = GlFunction<void*()>("glXGetCurrentContext");
+  if (!currentContext || currentContext() != context_) return;  // it is EGL's
+
+  xDisplay_ = GlFunction<void*()>("glXGetCurrentDisplay")();
+  xDrawable_ = GlFunction<unsigned long()>("glXGetCurrentDrawable")();
+  const char* extensions = GlFunction<const char*(void*, int)>("glXQueryExtensionsString")(xDisplay_, 0);
+  if (!extensions || !SDL_strstr(extensions, "GLX_MESA_copy_sub_buffer")) return;
+  copySubBuffer_ = GlFunction<std::remove_pointer_t<decltype(copySubBuffer_)>>("glXCopySubBufferMESA");
+}
+
+void Surface::ShowPart(IVec2 origin, IVec2 size) const {
+  glFinish();
+  copySubBuffer_(xDisplay_, xDrawable_, origin.x, origin.y, size.x, size.y);
+}
 
 bool Surface::AddLoadingContext() {
   loadingWindow_ = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/math.h"
+
 struct SDL_Window;
 
 namespace vorqa::engine {
@@ -17,6 +19,11 @@ class Surface {
   /// It starts hidden.
   SDL_Window* window() const { return window_; }
 
+  /// Whether ShowPart works and pays: with software GL under X11.
+  bool CanShowParts() const { return copySubBuffer_ != nullptr; }
+  /// Shows these pixels of what has been drawn. Unlike a swap, it leaves the drawing as it is.
+  void ShowPart(IVec2 origin, IVec2 size) const;
+
   /// Makes a second context, which shares the textures; false when the driver cannot.
   bool AddLoadingContext();
   /// Gives that context to the calling thread, or takes it back; false when that fails.
@@ -25,11 +32,17 @@ class Surface {
  private:
   [[noreturn]] void Fail(const char* what);
   void Close();
+  void FindCopySubBuffer();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   SDL_Window* loadingWindow_ = nullptr;  // never shown; a context needs one
   void* loadingContext_ = nullptr;
+
+  // GLX_MESA_copy_sub_buffer, in types that need no X11 header.
+  void* xDisplay_ = nullptr;
+  unsigned long xDrawable_ = 0;
+  void (*copySubBuffer_)(void*, unsigned long, int, int, int, int) = nullptr;
 };
 
 }  // namespace vorqa::engine

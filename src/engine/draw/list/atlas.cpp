@@ -15,15 +15,13 @@ constexpr int kCell = 1 << (kPageLevels - 1);
 constexpr int kLargestSharedArea = 400 * 400;
 constexpr int kLongestSharedSide = 1024;
 constexpr int kOwnSheetLevels = 4;
+constexpr std::uint64_t kListsBetweenTidyings = 60;
 
-// In draw lists, of which a window makes 20 to 60 a second.
-constexpr std::uint64_t kKeptUnused = 300;
-constexpr std::uint64_t kKeptReserved = 1800;
-constexpr std::uint64_t kTidyEvery = 60;
+IVec2 Padded(IVec2 size) { return (size + kCell - 1) / kCell * kCell + 2 * kCell; }
 
 }  // namespace
 
-std::optional<Slot> Sheet::Take(IVec2 wanted) {
+std::optional<Slot> Sheet::FindRoom(IVec2 wanted) const {
   const IVec2 squares = (wanted + kSquare - 1) / kSquare;
   for (int top = 0; top + squares.y <= std::ssize(taken_); ++top) {
     Row blocked;
@@ -34,9 +32,7 @@ std::optional<Slot> Sheet::Take(IVec2 wanted) {
 
     int left = 0;
     while (!starts[left]) ++left;
-    const Slot slot{IVec2(left, top) * kSquare, wanted};
-    Mark(slot, true);
-    return slot;
+    return Slot{IVec2(left, top) * kSquare, wanted};
   }
   return {};
 }
@@ -54,32 +50,47 @@ Placement::~Placement() {
   if (!HasOwnSheet()) sheet->Return(slot);
 }
 
+Atlas::Atlas() : page_(std::make_shared<Sheet>(IVec2(Sheet::kPageSide), kPageLevels)) {}
+
 bool Atlas::SharesPage(const Texture& texture) {
   const IVec2 size = texture.PixelSize();
   return size.x * size.y <= kLargestSharedArea && std::max(size.x, size.y) <= kLongestSharedSide;
 }
 
-// What lies on the first page costs nothing, so it stays until its room is wanted.
 void Atlas::BeginList() {
-  if (++lists_ % kTidyEvery != 0) return;
-  const std::shared_ptr<Sheet> firstPage = pages_.empty() ? nullptr : pages_.front().lock();
-  for (const Placement* placement : Unused(kKeptUnused)) {
-    if (placement->sheet != firstPage) placement->texture->Unload();
-  }
+  if (++lists_ % kListsBetweenTidyings == 0) Tidy();
+}
+
+// What lies on the page costs nothing, so it stays until its room is wanted.
+void Atlas::Tidy() {
+  UnloadIf([&](auto& picture) { return picture.HasOwnSheet() && picture.keptUntil < lists_; });
+
+  // A picture that found the page full costs draw calls, so it moves there as soon as it can.
+  const auto isCrowdedOut = [](const Placement* picture) {
+    return picture->HasOwnSheet() && SharesPage(*picture->texture);
+  };
+  if (std::ranges::none_of(*pictures_, isCrowdedOut)) return;
+  MakeRoomOnPage();
+  UnloadIf([&](const Placement& picture) {
+    return isCrowdedOut(&picture) && page_->FindRoom(Padded(picture.slot.size));
+  });
+}
+
+// The list before this one tells what the rest of this one will need.
+void Atlas::MakeRoomOnPage() {
+  UnloadIf([&](auto& picture) { return !picture.HasOwnSheet() && picture.shownIn + 1 < lists_; });
 }
 
 Placement& Atlas::Reserve(const Texture& texture) {
-  Placement& placement = Place(texture);
-  placement.neededUntil += kKeptReserved;
+  Placement& placement = Find(texture);
+  placement.keptUntil = lists_ + kKeptAfterReserving;
   return placement;
 }
 
-std::vector<Placement*> Atlas::Unused(std::uint64_t lists) const {
-  std::vector<Placement*> unused;
-  for (Placement* placement : *pictures_) {
-    if (placement->neededUntil + lists < lists_) unused.push_back(placement);
+void Atlas::UnloadIf(const std::function<bool(const Placement&)>& isUnwanted) {
+  for (const Placement* picture : std::vector(pictures_->begin(), pictures_->end())) {
+    if (isUnwanted(*picture)) picture->texture->Unload();
   }
-  return unused;
 }
 
 void Atlas::PlaceTarget(const Texture& texture) {
@@ -92,36 +103,21 @@ void Atlas::PlaceTarget(const Texture& texture) {
 }
 
 void Atlas::PlacePicture(const Texture& texture) {
-  if (SharesPage(texture)) return PlaceOnPage(texture);
   const IVec2 size = texture.PixelSize();
-  const int possibleLevels = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
-  const auto sheet = std::make_shared<Sheet>(size, std::min(kOwnSheetLevels, possibleLevels));
-  Assign(texture, sheet, {{}, size}, 0);
-}
-
-// A second page is the last resort: pictures of two pages that overlap cannot share a draw call.
-void Atlas::PlaceOnPage(const Texture& texture) {
-  if (TryPages(texture)) return;
-  // The list before this one tells what the rest of this one will need.
-  for (const Placement* placement : Unused(1)) {
-    if (!placement->HasOwnSheet()) placement->texture->Unload();
-  }
-  if (TryPages(texture)) return;
-  const auto page = std::make_shared<Sheet>(IVec2(Sheet::kPageSide), kPageLevels);
-  pages_.push_back(page);
-  TryPages(texture);
-}
-
-bool Atlas::TryPages(const Texture& texture) {
-  const IVec2 padded = (texture.PixelSize() + kCell - 1) / kCell * kCell + 2 * kCell;
-  std::erase_if(pages_, [](const auto& page) { return page.expired(); });
-  for (const auto& page : pages_) {
-    if (const std::optional<Slot> slot = page.lock()->Take(padded)) {
-      Assign(texture, page.lock(), *slot, kCell);
-      return true;
+  if (SharesPage(texture)) {
+    std::optional<Slot> slot = page_->FindRoom(Padded(size));
+    if (!slot) {
+      MakeRoomOnPage();
+      slot = page_->FindRoom(Padded(size));
+    }
+    if (slot) {
+      page_->Take(*slot);
+      Assign(texture, page_, *slot, kCell);
+      return;
     }
   }
-  return false;
+  const int possibleLevels = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
+  Assign(texture, std::make_shared<Sheet>(size, std::min(kOwnSheetLevels, possibleLevels)), {{}, size}, 0);
 }
 
 Placement& Atlas::Assign(const Texture& texture, std::shared_ptr<Sheet> sheet, Slot slot,

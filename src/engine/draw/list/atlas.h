@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -19,7 +20,7 @@ struct Slot {
   IVec2 origin{}, size{};
 };
 
-/// One texture of the graphics card: a page that small pictures share, or a large picture's own. It
+/// One texture of the graphics card: the page that small pictures share, or a large picture's own. It
 /// lives as long as a picture on it does.
 class Sheet {
  public:
@@ -28,7 +29,8 @@ class Sheet {
   Sheet(IVec2 size, int levels) : size(size), levels(levels) {}
 
   /// On a page: the highest free place, which keeps the room that is left in one piece.
-  std::optional<Slot> Take(IVec2 wanted);
+  std::optional<Slot> FindRoom(IVec2 wanted) const;
+  void Take(Slot slot) { Mark(slot, true); }
   void Return(Slot slot) { Mark(slot, false); }
 
   const IVec2 size;
@@ -64,8 +66,8 @@ struct Placement {
   Vec2 uvMin{}, uvMax{};
   /// Tells it from another picture that had the slot before.
   std::uint64_t serial = 0;
-  /// The number of the last draw list that needs it.
-  std::uint64_t neededUntil = 0;
+  /// Numbers of draw lists: the last that showed it, and the last that it is kept for.
+  std::uint64_t shownIn = 0, keptUntil = 0;
   /// The Atlas's list of pictures, which a texture may outlive.
   std::weak_ptr<std::unordered_set<Placement*>> atlas;
 
@@ -76,18 +78,21 @@ struct Placement {
 };
 
 /// Decides where pictures lie in video memory, without touching GL or decoding them; a service. A
-/// picture loses its place when it has not been drawn for a while, or sooner if a page is full.
+/// picture loses its place when it has not been drawn for a while, or sooner if the page is full.
 class Atlas {
  public:
+  Atlas();
+
   static bool SharesPage(const Texture& texture);
 
   /// Counts a draw list. Earlier ones can no longer be drawn.
   void BeginList();
   /// For a picture of the current list; finds it a place when it has none.
   Placement& Place(const Texture& texture) {
-    if (!texture.placement_ || texture.placement_->atlas.expired()) PlacePicture(texture);
-    texture.placement_->neededUntil = lists_;
-    return *texture.placement_;
+    Placement& placement = Find(texture);
+    placement.shownIn = lists_;
+    placement.keptUntil = lists_ + kKeptAfterShowing;
+    return placement;
   }
   /// For a picture that a later list will show.
   Placement& Reserve(const Texture& texture);
@@ -98,19 +103,25 @@ class Atlas {
   const Texture& white() const { return white_; }
 
  private:
+  // In draw lists, of which a window makes 20 to 60 a second.
+  static constexpr std::uint64_t kKeptAfterShowing = 300, kKeptAfterReserving = 1800;
+
+  Placement& Find(const Texture& texture) {
+    if (!texture.placement_ || texture.placement_->atlas.expired()) PlacePicture(texture);
+    return *texture.placement_;
+  }
   void PlacePicture(const Texture& texture);
-  void PlaceOnPage(const Texture& texture);
-  bool TryPages(const Texture& texture);
+  void Tidy();
+  void MakeRoomOnPage();
   Placement& Assign(const Texture& texture, std::shared_ptr<Sheet> sheet, Slot slot, int padding);
-  /// The pictures that no list has needed for more than `lists`. What is
-  /// drawn into a sheet could not be loaded again, so it is never among them.
-  std::vector<Placement*> Unused(std::uint64_t lists) const;
+  void UnloadIf(const std::function<bool(const Placement&)>& isUnwanted);
 
   using Placements = std::unordered_set<Placement*>;
 
+  /// Without what is drawn into a sheet, which could not be loaded again.
   std::shared_ptr<Placements> pictures_ = std::make_shared<Placements>();
   std::uint64_t lists_ = 0;
-  std::vector<std::weak_ptr<Sheet>> pages_;
+  std::shared_ptr<Sheet> page_;
   std::uint64_t lastSerial_ = 0;
   Texture white_{"white", Bitmap(IVec2(4), Pixel(255))};
 };

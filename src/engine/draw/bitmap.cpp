@@ -40,7 +40,9 @@ IVec2 JpegSize(std::string_view file) {
 }
 
 Pixel Premultiplied(const std::uint8_t* rgba) {
-  const auto times = [alpha = unsigned{rgba[3]}](unsigned value) { return (value * alpha + 127) / 255; };
+  const auto times = [alpha = unsigned{rgba[3]}](unsigned value) {
+    return (value * alpha + 127) / 255;
+  };
   return Pixel(times(rgba[0]), times(rgba[1]), times(rgba[2]), rgba[3]);
 }
 

@@ -21,7 +21,8 @@ using namespace std::chrono_literals;
 // Without input or a new picture, frames soon come only every kIdleFrame.
 constexpr auto kAwakeAfterInput = 1000ms;
 constexpr auto kAwakeAfterPicture = 100ms;
-constexpr auto kIdleFrame = 50ms;
+constexpr auto kAwakeAfterLaunch = 3000ms;  // loading goes by frames, behind a still picture
+constexpr auto kIdleFrame = 80ms;           // less than Clock::kLongestFrame, so no time is lost
 
 /// The share of the screen above which all of it is drawn again.
 constexpr float kLargeChange = 0.6f;
@@ -75,6 +76,7 @@ Window::Window(Runtime& runtime, const std::string& title)
 void Window::Run() {
   SDL_ShowWindow(window_);
   lastFrame_ = nextFrame_ = Now();
+  StayAwake(kAwakeAfterLaunch);
   for (AwaitFrame(); !runtime_.WantsToQuit(); AwaitFrame()) {
     const Time previous = std::exchange(lastFrame_, Now());
     runtime_.Frame(ToSeconds(lastFrame_ - previous));
@@ -84,11 +86,11 @@ void Window::Run() {
 }
 
 void Window::AwaitFrame() {
-  std::this_thread::sleep_until(nextFrame_);
-  if (Now() > awakeUntil_) {
+  if (nextFrame_ > awakeUntil_) {
     const auto rest = std::chrono::ceil<std::chrono::milliseconds>(lastFrame_ + kIdleFrame - Now());
     if (rest > 0ms) SDL_WaitEventTimeout(nullptr, rest.count());
   }
+  std::this_thread::sleep_until(nextFrame_);
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
   if (runtime_.IsPaused()) AwaitReturn();
 

@@ -37,7 +37,8 @@ Routine LoadFishFor(int id) {
 }
 
 std::shared_ptr<Texture> ShippedPicture(int id) {
-  return ResLoad::Instance().GetAssetCache<Texture>(fmt::format("background/mainBg/big/bg{}.png", id));
+  return ResLoad::Instance().GetAssetCache<Texture>(
+      fmt::format("background/mainBg/big/bg{}.png", id));
 }
 
 const ThemeBgConfig* FindChosen(const HallModel& hall) {
@@ -62,7 +63,8 @@ void MainBgControl::PreloadChoice(const ThemeChoose& event) {
   const ThemeBgConfig* record = FindChosen(*GetModel<HallModel>());
   if (!record || record->id != event.BgId) return;
   const bool showsAtOnce = record->isLocal && !record->isAb;
-  if (const auto picture = ShippedPicture(showsAtOnce ? record->id : kDefaultBackground)) picture->Preload();
+  if (const auto picture = ShippedPicture(showsAtOnce ? record->id : kDefaultBackground))
+    picture->Preload();
 }
 
 void MainBgControl::UpdateView(const MainBgUpdate& event) {

@@ -138,7 +138,8 @@ std::span<const Batch> Renderer::Prepare(const DrawList& list) {
   for (std::size_t i = batches.size(); i-- > 0;) {
     for (const Batch::Use& use : batches[i].uses) {
       if (!use.texture) continue;
-      if (!atlas_.Place(*use.texture).uploaded || !batches[i].sheet->glName) memory_.Bind(*use.texture);
+      if (!atlas_.Place(*use.texture).uploaded || !batches[i].sheet->glName)
+        memory_.Bind(*use.texture);
     }
     if (CoversScreen(batches[i])) return batches.subspan(i);
   }

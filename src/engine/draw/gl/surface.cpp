@@ -97,15 +97,18 @@ Surface::~Surface() { Close(); }
 
 void Surface::FindCopySubBuffer() {
   const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  if (!renderer.starts_with("llvmpipe") || SDL_GetCurrentVideoDriver() != std::string_view("x11")) return;
+  if (!renderer.starts_with("llvmpipe") || SDL_GetCurrentVideoDriver() != std::string_view("x11"))
+    return;
   const auto currentContext = GlFunction<void*()>("glXGetCurrentContext");
   if (!currentContext || currentContext() != context_) return;  // it is EGL's
 
   xDisplay_ = GlFunction<void*()>("glXGetCurrentDisplay")();
   xDrawable_ = GlFunction<unsigned long()>("glXGetCurrentDrawable")();
-  const char* extensions = GlFunction<const char*(void*, int)>("glXQueryExtensionsString")(xDisplay_, 0);
+  const char* extensions =
+      GlFunction<const char*(void*, int)>("glXQueryExtensionsString")(xDisplay_, 0);
   if (!extensions || !SDL_strstr(extensions, "GLX_MESA_copy_sub_buffer")) return;
-  copySubBuffer_ = GlFunction<std::remove_pointer_t<decltype(copySubBuffer_)>>("glXCopySubBufferMESA");
+  copySubBuffer_ =
+      GlFunction<std::remove_pointer_t<decltype(copySubBuffer_)>>("glXCopySubBufferMESA");
 }
 
 void Surface::ShowPart(IVec2 origin, IVec2 size) const {

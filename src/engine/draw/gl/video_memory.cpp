@@ -76,8 +76,8 @@ void VideoMemory::Load(Placement& placement) {
   if (!worker_) StartWorker();
   const bool uploads = placement.HasOwnSheet() && workerHasContext_;
   if (uploads) Name(placement.sheet);
-  placement.loading =
-      worker_->Add([&placement, uploads] { uploads ? LoadOwnSheet(placement) : Decode(placement); });
+  placement.loading = worker_->Add(
+      [&placement, uploads] { uploads ? LoadOwnSheet(placement) : Decode(placement); });
 }
 
 void VideoMemory::StartWorker() {

@@ -117,7 +117,8 @@ void Atlas::PlacePicture(const Texture& texture) {
     }
   }
   const int possibleLevels = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
-  Assign(texture, std::make_shared<Sheet>(size, std::min(kOwnSheetLevels, possibleLevels)), {{}, size}, 0);
+  Assign(texture, std::make_shared<Sheet>(size, std::min(kOwnSheetLevels, possibleLevels)),
+         {{}, size}, 0);
 }
 
 Placement& Atlas::Assign(const Texture& texture, std::shared_ptr<Sheet> sheet, Slot slot,
@@ -125,7 +126,8 @@ Placement& Atlas::Assign(const Texture& texture, std::shared_ptr<Sheet> sheet, S
   // Pictures are uploaded top row first, so their bottom edge has the larger v.
   const Vec2 topLeft = Vec2(slot.origin + padding) / Vec2(sheet->size);
   const Vec2 bottomRight = Vec2(slot.origin + padding + texture.PixelSize()) / Vec2(sheet->size);
-  texture.placement_.reset(new Placement{.texture = &texture, .sheet = std::move(sheet),
+  texture.placement_.reset(new Placement{.texture = &texture,
+                                         .sheet = std::move(sheet),
                                          .slot = slot,
                                          .padding = padding,
                                          .uvMin = {topLeft.x, bottomRight.y},

@@ -20,8 +20,8 @@ struct Slot {
   IVec2 origin{}, size{};
 };
 
-/// One texture of the graphics card: the page that small pictures share, or a large picture's own. It
-/// lives as long as a picture on it does.
+/// One texture of the graphics card: the page that small pictures share, or a large picture's own.
+/// It lives as long as a picture on it does.
 class Sheet {
  public:
   static constexpr int kPageSide = 2048;
@@ -103,7 +103,7 @@ class Atlas {
   const Texture& white() const { return white_; }
 
  private:
-  // In draw lists, of which a window makes 20 to 60 a second.
+  // In draw lists, of which a window makes 12 to 60 a second.
   static constexpr std::uint64_t kKeptAfterShowing = 300, kKeptAfterReserving = 1800;
 
   Placement& Find(const Texture& texture) {

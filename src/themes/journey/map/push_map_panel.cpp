@@ -44,7 +44,8 @@ bool IsJourneyDeal() { return ICanGetModel::GetModel<spider::SpiderGameModel>()-
 void PreloadTablePhoto() {
   using services::LoadImageMgr;
   const std::string& id = Journey().GetCurBgOrBackImgId();
-  if (const auto photo = LoadImageMgr::Instance().LoadSprite(id, LoadImageMgr::PHOTO_BG_CFG)) photo->Preload();
+  if (const auto photo = LoadImageMgr::Instance().LoadSprite(id, LoadImageMgr::PHOTO_BG_CFG))
+    photo->Preload();
 }
 
 bool IsImageLevel(int level) { return level > 0 && level % MapGeometry::kGroupSize == 0; }

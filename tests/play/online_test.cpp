@@ -1,12 +1,9 @@
-#include <thread>
 
 #include "engine/net/http.h"
-#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "framework/json/json_utils.h"
 #include "play/play_test.h"
 #include "services/sdk/local_services.h"
-#include "services/web/work_queue.h"
 #include "shell/events/game_events.h"
 #include "shell/models/config_model.h"
 #include "shell/records/level_records.h"
@@ -21,23 +18,13 @@ namespace {
 using namespace ::testing;
 
 /// The whole game with a back end on loopback.
-class OnlineTest : public PlayTest, protected IController {
+class OnlineTest : public PlayTest {
  protected:
-  OnlineTest() { UseBackEnd(server.Url()); }
-
-  /// From the next launch on.
-  void UseBackEnd(const std::string& root) {
-    options.deploymentFile = temp.path() / "deployment.json";
-    ReplaceFile(options.deploymentFile, fmt::format(R"({{"outerServerHost":"{}"}})", root));
-  }
+  OnlineTest() { Deploy(BackEndAt(server.Url())); }
 
   void FinishRequests() {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    do {
-      ASSERT_LT(std::chrono::steady_clock::now(), giveUp);
-      game->Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    } while (!services::WorkQueue::Instance().IsEmpty() || GetHttp().IsBusy());
+    game->Step();
+    ASSERT_TRUE(RunUntil(AreRequestsFinished));
   }
 
   std::vector<HttpFields> FormsOf(const std::string& path) const {
@@ -112,7 +99,7 @@ TEST_F(OnlineTest, ABadServerCostsNoFrameAndNothingSaved) {
     game->Tap(drive::ReadPiles()[10].cards.back().point);
     game->Settle();
   };
-  UseBackEnd("");
+  Deploy(BackEndAt(""));
   Start();
   dealFromStock();
   Start();
@@ -127,7 +114,7 @@ TEST_F(OnlineTest, ABadServerCostsNoFrameAndNothingSaved) {
     game->Press("btn_undo");
     game->Settle();
   };
-  UseBackEnd(RefusingUrl());
+  Deploy(BackEndAt(RefusingUrl()));
   play();
   FinishRequests();
   EXPECT_EQ(saved(), before);
@@ -142,7 +129,7 @@ TEST_F(OnlineTest, ABadServerCostsNoFrameAndNothingSaved) {
       {.body = good + std::string(1 << 22, ' ')},
       {.body = SuccessReply(R"({"sessionid":[],"cooldown":"soon","spiderLevels":5})")},
       {.body = good, .delivery = Silent}};
-  UseBackEnd(server.Url());
+  Deploy(BackEndAt(server.Url()));
   for (const ServedReply& reply : replies) {
     SCOPED_TRACE(&reply - replies);
     for (const char* path : {"/account/login", "/appcfg", "/adstrategy", "/event/report/"})

@@ -8,8 +8,6 @@
 #include "shell/commands/statistics_commands.h"
 #include "shell/events/menu_events.h"
 #include "shell/models/config_model.h"
-#include "shell/models/hall_model.h"
-#include "shell/models/user_model.h"
 #include "support/game/game_test.h"
 
 namespace vorqa::test {
@@ -20,8 +18,6 @@ using ::testing::ElementsAre;
 
 class PlayerStateTest : public GameTest {
  protected:
-  static HallModel& Hall() { return *GetModel<HallModel>(); }
-  static UserModel& User() { return *GetModel<UserModel>(); }
   static Preferences& Stored() { return GetPreferences(); }
 };
 

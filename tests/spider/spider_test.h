@@ -29,9 +29,6 @@ class SpiderTest : public GameTest {
 
   SpiderTest();
 
-  static spider::SpiderGameModel& Game() { return *GetModel<spider::SpiderGameModel>(); }
-  static spider::SpiderLevelModel& Levels() { return *GetModel<spider::SpiderLevelModel>(); }
-  static shell::HallModel& Hall() { return *GetModel<shell::HallModel>(); }
   static spider::PileMap& Piles() { return Game().GameCards; }
 
   void Restart();

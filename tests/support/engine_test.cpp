@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <thread>
+#include "engine/storage/files.h"
 
 namespace vorqa::test {
 
@@ -38,11 +38,25 @@ RuntimeOptions TestOptions(const TempDir& temp) {
   return options;
 }
 
-EngineTest::EngineTest() : options(TestOptions(temp)) { Restart(); }
+SandboxTest::SandboxTest() : options(TestOptions(temp)) {}
 
-EngineTest::~EngineTest() {
-  Stop();
+SandboxTest::~SandboxTest() {
   EXPECT_EQ(failures_, expectedFailures) << "exceptions that escaped from callbacks";
+}
+
+void SandboxTest::Deploy(std::string_view json) {
+  options.deploymentFile = temp.path() / "deployment.json";
+  ReplaceFile(options.deploymentFile, json);
+}
+
+bool SandboxTest::RunUntil(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    RunOneFrame();
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
 }
 
 void EngineTest::Restart() {
@@ -51,7 +65,7 @@ void EngineTest::Restart() {
 }
 
 void EngineTest::Stop() {
-  if (runtime) failures_ += runtime->FailureCount();
+  if (runtime) CountFailures(*runtime);
   runtime.reset();
 }
 
@@ -60,15 +74,5 @@ void EngineTest::RunFrames(int count) {
 }
 
 void EngineTest::RunSeconds(double seconds) { RunFrames(std::lround(seconds / kFrame)); }
-
-bool EngineTest::RunUntil(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    RunFrames();
-    std::this_thread::sleep_for(500us);
-  }
-  return true;
-}
 
 }  // namespace vorqa::test

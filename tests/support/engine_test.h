@@ -39,31 +39,49 @@ std::filesystem::path TestData(std::string_view path);
 /// Seeded, in English, at noon on 15 March 2024, with the data folder inside `temp`.
 RuntimeOptions TestOptions(const TempDir& temp);
 
-/// A test with a seeded Runtime on a virtual 60 Hz clock, over a data folder of its own. It fails
-/// if more exceptions escaped from callbacks than `expectedFailures`.
-class EngineTest : public ::testing::Test {
+/// What a test that runs a Runtime stands on: a folder and a log of its own, and the options to
+/// start with. It fails if more exceptions escaped from callbacks than `expectedFailures`.
+class SandboxTest : public ::testing::Test {
+ protected:
+  SandboxTest();
+  ~SandboxTest() override;
+
+  /// From the next start on, lays these members, a JSON object, over the deployment settings.
+  void Deploy(std::string_view json);
+  /// Runs frames until the condition holds, giving other threads time; false after 20 real seconds.
+  [[nodiscard]] bool RunUntil(const std::function<bool()>& condition);
+  /// For a Runtime that is about to end.
+  void CountFailures(const Runtime& ending) { failures_ += ending.FailureCount(); }
+
+  LogCapture log;
+  TempDir temp;
+  RuntimeOptions options;
+  int expectedFailures = 0;
+
+ private:
+  virtual void RunOneFrame() = 0;
+
+  int failures_ = 0;
+};
+
+/// A test with a seeded Runtime on a virtual 60 Hz clock.
+class EngineTest : public SandboxTest {
  protected:
   static constexpr double kFrame = 1.0 / 60;
 
-  EngineTest();
-  ~EngineTest() override;
+  EngineTest() { Restart(); }
+  ~EngineTest() override { Stop(); }
 
   /// Ends the Runtime and starts another with `options`.
   void Restart();
   void Stop();
   void RunFrames(int count = 1);
   void RunSeconds(double seconds);
-  /// Runs frames until the condition holds, giving other threads time; false after 10 real seconds.
-  [[nodiscard]] bool RunUntil(const std::function<bool()>& condition);
 
-  LogCapture log;
-  TempDir temp;
-  RuntimeOptions options;
   std::unique_ptr<Runtime> runtime;
-  int expectedFailures = 0;
 
  private:
-  int failures_ = 0;
+  void RunOneFrame() final { RunFrames(); }
 };
 
 }  // namespace vorqa::test

@@ -82,6 +82,7 @@ class RecordingStream final : public httplib::Stream {
 
 }  // namespace
 
+/// The library's server, on a thread of its own.
 class LoopbackServer::Impl final : public httplib::Server {
  public:
   Impl() {

@@ -41,8 +41,7 @@ TEST_F(RealWindowTest, TheMouseGivesTheConsentAndMakesAMoveThatIsSaved) {
   const Vec2 agree = PointOf("toggle_agree"), start = PointOf("btn_start");
   const IVec2 besideTheText = IVec2(start) - IVec2(200, 0);
   const Pixel orange = Screenshot().At(besideTheText.x, besideTheText.y);
-  Start();
-  game->Settle();
+  SitDown();
   const std::optional<Vec2> card = MakeAMove();
   ASSERT_TRUE(card);
   // The list is stored newest first.
@@ -81,8 +80,7 @@ TEST_F(RealWindowTest, TheMouseGivesTheConsentAndMakesAMoveThatIsSaved) {
     }));
   }
 
-  Start();
-  game->Settle();
+  SitDown();
   EXPECT_THAT(GetPreferences().GetString(kUndoList), ::testing::EndsWith(firstMove)) << "resumed";
 }
 

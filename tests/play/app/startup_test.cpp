@@ -18,7 +18,7 @@ namespace {
 using namespace shell;
 using namespace ::testing;
 
-class StartupTest : public PlayTest, public IController {};
+using StartupTest = PlayTest;
 
 TEST_F(StartupTest, WaitsForTheConsentOnceAndThenEntersTheGame) {
   constexpr char kReminder[] = "Please accept the privacy policy first.";

@@ -7,7 +7,6 @@
 #include "shell/models/user_model.h"
 #include "shell/timers/timer_mgr.h"
 #include "spider/commands/counter_commands.h"
-#include "spider/model/spider_game_model.h"
 #include "support/game/boards.h"
 #include "themes/journey/map/map_geometry.h"
 
@@ -27,8 +26,6 @@ auto Report(int type, int extra = 0) { return FieldsAre(_, _, type, extra, 0, 0)
 
 class JourneyPlayTest : public JourneyTest {
  protected:
-  static spider::SpiderGameModel& Game() { return *GetModel<spider::SpiderGameModel>(); }
-
   /// The paths of the pictures behind the table.
   static std::vector<std::string> Background() {
     std::vector<std::string> paths;

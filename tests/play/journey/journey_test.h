@@ -12,10 +12,6 @@ namespace vorqa::test {
 /// A test that travels the journey from the table.
 class JourneyTest : public MenuTest {
  protected:
-  static themes::PushMapActivityModel& Journey() {
-    return *GetModel<themes::PushMapActivityModel>();
-  }
-
   /// Unlocks the journey and completes levels, as if the player had seen it all on the map.
   static void Travel(int levels) {
     SendCommand<themes::ReduceUnlockPushMapNeedLevelCommand>();

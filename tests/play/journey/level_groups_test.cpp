@@ -39,11 +39,8 @@ class LevelGroupsTest : public JourneyTest {
 
   /// Plays on until a bundle's download has ended and the bundle has had time to load.
   void AwaitDownload(const std::string& path) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (AssetBundleDownload::Instance().IsAssetDownloading(server.Url(path))) {
-      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << path;
-      game->Step();
-    }
+    const AssetBundleDownload& downloader = AssetBundleDownload::Instance();
+    ASSERT_TRUE(RunUntil([&] { return !downloader.IsAssetDownloading(server.Url(path)); })) << path;
     game->Wait(0.2);
   }
 

@@ -3,7 +3,6 @@
 #include "shell/events/game_events.h"
 #include "shell/events/web_events.h"
 #include "shell/models/hall_model.h"
-#include "themes/journey/push_map_activity_model.h"
 #include "themes/journey/push_map_commands.h"
 
 namespace vorqa::test {
@@ -24,10 +23,6 @@ class GameMenuTest : public MenuTest {
     Press({"btn_game"});
     Tap("btn_debug", 10);
     Press({"btn_close", "btn_tools"});
-  }
-
-  static themes::PushMapActivityModel& Journey() {
-    return *GetModel<themes::PushMapActivityModel>();
   }
 };
 

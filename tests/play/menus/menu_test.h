@@ -15,12 +15,6 @@ namespace PanelRes = shell::PanelRes;
 /// A test that works the menus from the table.
 class MenuTest : public TableTest {
  protected:
-  /// Starts or restarts the game, and waits until the cards lie still.
-  void SitDown() {
-    Start();
-    game->Settle();
-  }
-
   /// Presses each button in turn, and waits for the panel that it opens or closes.
   void Press(std::initializer_list<std::string_view> buttons) {
     for (const std::string_view button : buttons) {

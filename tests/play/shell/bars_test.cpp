@@ -18,7 +18,7 @@ namespace {
 using namespace shell;
 using namespace ::testing;
 
-class BarsTest : public PlayTest, public IController {
+class BarsTest : public PlayTest {
  protected:
   void SetUp() override { Start(); }
 };

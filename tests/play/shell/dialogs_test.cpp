@@ -21,12 +21,9 @@ using namespace shell;
 using namespace shell::PanelRes;
 using namespace ::testing;
 
-class DialogsTest : public PlayTest, public IController {
+class DialogsTest : public PlayTest {
  protected:
-  void SetUp() override {
-    Start();
-    game->Settle();
-  }
+  void SetUp() override { SitDown(); }
 
   void Open(const char* panel, PanelOptions options = {}) {
     UIKit::OpenPanel(panel, options);

@@ -1,7 +1,6 @@
 #include <set>
 
 #include "celebration/anim_config_utility.h"
-#include "celebration/anim_controller.h"
 #include "engine/storage/preferences.h"
 #include "framework/resources/asset_bundle_manager.h"
 #include "play/table/table_test.h"
@@ -19,7 +18,6 @@ constexpr int kConfigCount = CardsCongratulationAnimConfigUtility::kConfigCount;
 
 class Victory : public TableTest {
  protected:
-  static bool IsCelebrating() { return CardsCongratulationAnimController::Instance().IsPlaying(); }
   static std::string Cycle() {
     return GetPreferences().GetString(StorageKeys::CardCongratulationAnimList);
   }

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "drive/lib/table_play.h"
-#include "framework/core/roles.h"
 #include "play/play_test.h"
-#include "spider/model/spider_game_model.h"
-#include "spider/model/spider_level_model.h"
 #include "support/game/boards.h"
 #include "support/game/proven_deals.h"
 
@@ -17,7 +14,7 @@ namespace vorqa::test {
 using drive::CardPoint, drive::ChooseFlight;
 
 /// A test that plays cards on the real table, with ads switched off.
-class TableTest : public PlayTest, public IController {
+class TableTest : public PlayTest {
  protected:
   using PileType = spider::SpiderPilesType;
 
@@ -28,8 +25,6 @@ class TableTest : public PlayTest, public IController {
   /// Starts the game, and waits for its deal or its saved table.
   void StartAndSettle();
 
-  static spider::SpiderGameModel& Game() { return *GetModel<spider::SpiderGameModel>(); }
-  static spider::SpiderLevelModel& Levels() { return *GetModel<spider::SpiderLevelModel>(); }
   static const table::SpiderGameLayer& Table();
 
   void TapCard(PileType pile, int count = 1) { game->Tap(CardPoint(pile, count)); }

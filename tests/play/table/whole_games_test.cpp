@@ -1,4 +1,3 @@
-#include "celebration/anim_controller.h"
 #include "drive/lib/protocol.h"
 #include "framework/util/time_utils.h"
 #include "play/table/table_test.h"
@@ -22,10 +21,6 @@ class WholeGames : public TableTest {
     return WinningLines(Levels().curLevelCfgName).at(Levels().curLevelIndex);
   }
   static bool IsWon() { return SpiderRuleUtility::IsGameVictory(Game().GameCards); }
-  static bool IsCelebrating() {
-    return celebration::CardsCongratulationAnimController::Instance().IsPlaying();
-  }
-  static const HallModel& Hall() { return *GetModel<HallModel>(); }
 
   void PlayAll(std::span<const LineStep> steps) {
     for (const LineStep& step : steps) {

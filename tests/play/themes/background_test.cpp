@@ -1,4 +1,3 @@
-#include "drive/desktop/virtual_desktop.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "play/play_test.h"
@@ -20,7 +19,7 @@ using namespace shell;
 using ::testing::EndsWith;
 using ::testing::Not;
 
-class BackgroundTest : public PlayTest, public IController {
+class BackgroundTest : public PlayTest {
  protected:
   void SetUp() override { Start(); }
 
@@ -79,10 +78,7 @@ TEST_F(BackgroundTest, ADownloadShowsOnlyWhileItIsStillTheChoice) {
   Choose(500);
   EXPECT_THAT(Picture(), EndsWith("/bg1.png"));
   Choose(4);
-  ASSERT_TRUE(drive::Eventually([&] {
-    game->Step();
-    return !arrivals.empty();
-  }));
+  ASSERT_TRUE(RunUntil([&] { return !arrivals.empty(); }));
   game->Wait(0.5);
   EXPECT_THAT(Picture(), EndsWith("/bg4.png"));
 

@@ -4,7 +4,6 @@
 #include "play/themes/theme_play_test.h"
 #include "shell/events/game_events.h"
 #include "shell/tables/panel_res.h"
-#include "spider/model/spider_game_model.h"
 #include "support/pictures.h"
 #include "table/layer/common_game_layer.h"
 #include "themes/bee/fly_bee.h"
@@ -23,7 +22,6 @@ constexpr double kWait = 90, kCrossing = 14;
 
 class Bee : public ThemePlayTest {
  protected:
-  static spider::SpiderGameModel& Game() { return *GetModel<spider::SpiderGameModel>(); }
   static Node* Figure() {
     return Game().curGameLayer->node()->GetAllBelow<themes::FlyBee>().at(0)->node();
   }

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <deque>
-#include <thread>
 
 #include "engine/assets/archive.h"
 #include "engine/assets/content_layout.h"
@@ -13,7 +12,6 @@
 #include "framework/json/json_utils.h"
 #include "framework/ui/ui_kit.h"
 #include "shell/tables/panel_res.h"
-#include "shell/timers/timer_mgr.h"
 #include "support/fixture_content.h"
 #include "support/pictures.h"
 #include "themes/panel/theme_bg_item.h"
@@ -21,7 +19,6 @@
 namespace vorqa::test {
 
 using namespace shell;
-using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 namespace {
@@ -90,20 +87,8 @@ void ThemePlayTest::Hold(const ThemeBgConfig& background) {
 }
 
 void ThemePlayTest::StartTable() {
-  Start();
-  game->Settle();
-  game->Wait(1);  // the first ads are loaded by then
-}
-
-bool ThemePlayTest::Await(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    game->Step();
-    std::this_thread::sleep_for(2ms);
-  }
-  game->Wait(0.1);
-  return true;
+  SitDown();
+  game->Wait(1);
 }
 
 void ThemePlayTest::WatchAd() {
@@ -154,11 +139,6 @@ void ThemePlayTest::TapCell(int key) {
   ASSERT_TRUE(Cell(key)) << key;
   game->Tap(drive::FlipY(*ScreenCenter(Cell(key))));
   game->Wait(0.5);
-}
-
-bool ThemePlayTest::IsClockRunning() {
-  const auto clock = TimerMgr::Instance().GetTimer(TimerType::CorePlayTimer);
-  return clock && clock->IsTimerRunning();
 }
 
 }  // namespace vorqa::test

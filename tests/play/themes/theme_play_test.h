@@ -4,8 +4,6 @@
 
 #include "engine/draw/bitmap.h"
 #include "play/table/table_test.h"
-#include "shell/models/hall_model.h"
-#include "shell/models/user_model.h"
 #include "support/loopback_server.h"
 
 namespace vorqa::test {
@@ -28,10 +26,8 @@ class ThemePlayTest : public TableTest {
   static std::string Png(unsigned rgb);
   static std::string BackgroundFile(bool animated);
 
-  /// Starts the game and waits for the cards to lie still.
+  /// Sits down, and waits for the first ads to load.
   void StartTable();
-  /// Runs frames while the server works; false after 10 real seconds.
-  [[nodiscard]] bool Await(const std::function<bool()>& condition);
   void WatchAd();
   /// A pixel of the table that no card covers.
   static Pixel TablePixel();
@@ -45,9 +41,7 @@ class ThemePlayTest : public TableTest {
   [[nodiscard]] bool AwaitPreview(int key);
   void TapCell(int key);
 
-  static shell::HallModel& Hall() { return *GetModel<shell::HallModel>(); }
-  static bool IsUnlocked(int id) { return GetModel<shell::UserModel>()->IsAdRewardBgUnlock(id); }
-  static bool IsClockRunning();
+  static bool IsUnlocked(int id) { return User().IsAdRewardBgUnlock(id); }
 
   LoopbackServer server;
 };

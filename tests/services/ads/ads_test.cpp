@@ -29,7 +29,7 @@ using ::testing::UnorderedElementsAre;
 using Lines = std::vector<std::string>;
 
 /// Stands for the game under an ad.
-struct Game : Behaviour {
+struct Witness : Behaviour {
   void Update() override { ++updates; }
   void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
   int updates = 0;
@@ -100,7 +100,7 @@ class AdsTest : public BackEndTest {
 };
 
 TEST_F(AdsTest, AFullScreenAdPausesTheGameUntilItIsClosed) {
-  Game* game = Node::Create()->Add<Game>();
+  Witness* game = Node::Create()->Add<Witness>();
   StartAds();
   game->pauses.clear();
   const EventRecorder<shell::WebPostReportEvent> panels;

@@ -5,14 +5,19 @@
 
 namespace vorqa::test {
 
-BackEndTest::BackEndTest() {
-  RestartWithDeployment(fmt::format(R"({{"outerServerHost": "{}"}})", server.Url()));
+std::string BackEndAt(const std::string& root) {
+  return fmt::format(R"({{"outerServerHost": "{}"}})", root);
 }
+
+bool AreRequestsFinished() {
+  return services::WorkQueue::Instance().IsEmpty() && !GetHttp().IsBusy();
+}
+
+BackEndTest::BackEndTest() { RestartWithDeployment(BackEndAt(server.Url())); }
 
 void BackEndTest::FinishRequests() {
   RunFrames();  // for what other threads have posted
-  ASSERT_TRUE(
-      RunUntil([] { return services::WorkQueue::Instance().IsEmpty() && !GetHttp().IsBusy(); }));
+  ASSERT_TRUE(RunUntil(AreRequestsFinished));
 }
 
 HttpFields BackEndTest::FormPostedTo(const std::string& path) const {

@@ -2,8 +2,6 @@
 
 #include <fmt/ranges.h>
 
-#include "spider/board/deck.h"
-
 namespace vorqa::test {
 
 using namespace spider;

@@ -1,6 +1,5 @@
 #include "support/game/game_test.h"
 
-#include "engine/storage/files.h"
 #include "framework/resources/asset_bundle_manager.h"
 #include "shell/game_architecture.h"
 
@@ -14,8 +13,7 @@ void GameTest::Restart() {
 }
 
 void GameTest::RestartWithDeployment(std::string_view json) {
-  options.deploymentFile = temp.path() / "deployment.json";
-  ReplaceFile(options.deploymentFile, json);
+  Deploy(json);
   Restart();
 }
 

@@ -6,6 +6,7 @@
 
 #include "framework/core/roles.h"
 #include "support/engine_test.h"
+#include "support/game/game_access.h"
 
 namespace vorqa::test {
 
@@ -18,9 +19,8 @@ class EventRecorder : public std::vector<Event>, private Object {
   }
 };
 
-/// A test of the game without its screens: the real content and GameArchitecture, over a data
-/// folder of its own. The test sends commands, queries and events as a controller does.
-class GameTest : public EngineTest, public IController {
+/// A test of the game without its screens: the real content and GameArchitecture.
+class GameTest : public EngineTest, public GameAccess {
  protected:
   GameTest();
 

@@ -19,7 +19,6 @@ class PushMapModelTest : public GameTest {
  protected:
   PushMapModelTest() { SendCommand<InitPushMapCommand>(); }
 
-  static PushMapActivityModel& Journey() { return *GetModel<PushMapActivityModel>(); }
   static StorageUtillity& Storage() { return *GetUtility<StorageUtillity>(); }
 
   void Relaunch() {

@@ -1,5 +1,6 @@
 #include "engine/net/http_worker.h"
 
+#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <cmath>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -38,8 +36,9 @@ class HttpWorker {
   void StartAdded();
   void FinishEnded();
 
-  CURLM* multi_;
-  std::map<CURL*, std::unique_ptr<Exchange>> exchanges_;  // the thread's own
+  // libcurl's handles are untyped pointers.
+  void* multi_;
+  std::map<void*, std::unique_ptr<Exchange>> exchanges_;  // the thread's own
   std::mutex addedMutex_;
   std::vector<std::shared_ptr<HttpJob>> added_;
   std::atomic<bool> stopping_ = false;

@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <thread>
 
+#include "engine/core/parse.h"
 #include "generator.h"
 
 namespace vorqa::deals {
@@ -43,10 +43,8 @@ struct Options {
 };
 
 int ParsePositive(std::string_view text) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  if (error != std::errc() || end != text.end() || number < 1)
-    throw std::runtime_error(fmt::format("'{}' is not a positive number", text));
+  const int number = ParseNumber<int>(text).value_or(0);
+  if (number < 1) throw std::runtime_error(fmt::format("'{}' is not a positive number", text));
   return number;
 }
 

@@ -3,22 +3,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+#include "engine/core/parse.h"
 
 namespace vorqa::app {
 namespace {
 
 constexpr int kSmallestSide = 240;
 constexpr int kLargestSide = 4096;
-
-template <class T>
-bool ParseNumber(std::string_view text, T& number) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && end == text.data() + text.size();
-}
 
 bool ReadDataDir(std::string_view text, RuntimeOptions& options) {
   options.dataDir = text;
@@ -33,13 +27,15 @@ bool ReadDeployment(std::string_view text, RuntimeOptions& options) {
 bool ReadSize(std::string_view text, RuntimeOptions& options) {
   IVec2& size = options.screenSize;
   const std::size_t cross = text.find('x');
-  return cross != text.npos && ParseNumber(text.substr(0, cross), size.x) &&
-         ParseNumber(text.substr(cross + 1), size.y) &&
-         size == glm::clamp(size, kSmallestSide, kLargestSide);
+  if (cross == text.npos) return false;
+  size = {ParseNumber<int>(text.substr(0, cross)).value_or(0),
+          ParseNumber<int>(text.substr(cross + 1)).value_or(0)};
+  return size == glm::clamp(size, kSmallestSide, kLargestSide);
 }
 
 bool ReadSeed(std::string_view text, RuntimeOptions& options) {
-  return ParseNumber(text, options.seed.emplace());
+  options.seed = ParseNumber<std::uint64_t>(text);
+  return options.seed.has_value();
 }
 
 bool ReadLanguage(std::string_view text, RuntimeOptions& options) {
@@ -63,6 +59,7 @@ bool ReadNow(std::string_view text, RuntimeOptions& options) {
   return date.ok() && field(11) < 24 && field(14) < 60 && field(17) < 60;
 }
 
+/// One option, as it is typed, explained and read.
 struct Option {
   std::string_view name, value, meaning;
   /// False when the text is no such value.

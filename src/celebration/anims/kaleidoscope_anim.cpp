@@ -16,6 +16,7 @@ constexpr float kPulseInAt = 2, kPulseOutAt = 2.5f, kCloseAt = 3;
 constexpr float kWaveInterval = 0.03f, kWaveTime = 0.58f, kPulseTime = 0.5f;
 constexpr Vec3 kOuterPulseScale{0.5f, 1, 1}, kInnerPulseScale{0.3f, 1, 1};
 
+/// Where a container is, and how it is turned and sized.
 struct Pose {
   Vec3 position{0};
   float angle = 0;

@@ -1,6 +1,5 @@
 #include "engine/assets/bundle.h"
 
-#include <charconv>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -10,6 +9,7 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
+#include "engine/core/parse.h"
 #include "engine/draw/texture.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/files.h"
@@ -20,17 +20,12 @@
 namespace vorqa::engine {
 namespace {
 
-float DensityIn(std::string_view note) {
-  float density = 1;
-  std::from_chars(note.data(), note.data() + note.size(), density);
-  return density;
-}
-
 /// Any asset but a template, by its extension.
 std::shared_ptr<Asset> MakeAsset(const ArchiveReader::Entry& entry, std::string bytes) {
   const std::string& path = entry.path;
   if (path.ends_with(".png")) {
-    return std::make_shared<Texture>(path, std::move(bytes), DensityIn(entry.note));
+    const float density = ParseNumber<float>(entry.note).value_or(1);
+    return std::make_shared<Texture>(path, std::move(bytes), density);
   }
   if (path.ends_with(".mp3")) return std::make_shared<AudioClip>(path, std::move(bytes));
   if (path.ends_with(".ttf")) return std::make_shared<Font>(path, std::move(bytes));
@@ -39,6 +34,7 @@ std::shared_ptr<Asset> MakeAsset(const ArchiveReader::Entry& entry, std::string 
 
 }  // namespace
 
+/// The files of a bundle, or of the built-in resources.
 struct Bundle::Contents {
   /// A file of the archive, which becomes an asset when it is first asked for.
   struct Slot {

@@ -6,6 +6,7 @@
 
 namespace vorqa::engine {
 
+/// What the copies of a mailbox share.
 struct Mailbox::Queue {
   std::vector<std::function<void()>> Take() {
     const std::lock_guard lock(mutex);

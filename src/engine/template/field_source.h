@@ -5,6 +5,7 @@
 
 namespace vorqa::engine {
 
+/// Where the names in a field's value are looked up.
 class FieldSource {
  public:
   const Node* root;  ///< Of the tree being made; names are not looked up above it.

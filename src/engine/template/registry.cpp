@@ -18,6 +18,7 @@ Registry& GetRegistry() {
   return registry;
 }
 
+/// Collects the fields that a component describes.
 struct FieldLister final : Fields {
   void OnField(const Field& field) override { fields.push_back(field); }
 

@@ -6,6 +6,7 @@
 namespace vorqa::engine {
 namespace {
 
+/// Picks one action out of those that a component describes.
 struct ActionFinder final : Fields {
   void OnAction(std::string_view name, const std::function<void(int)>& action) override {
     if (name == wanted) found = action;

@@ -6,6 +6,7 @@
 namespace vorqa::framework {
 namespace {
 
+/// Makes the architecture a service, so that it ends with its Runtime.
 struct ArchitectureHolder {
   std::unique_ptr<Architecture> instance;
 };

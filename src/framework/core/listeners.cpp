@@ -5,12 +5,14 @@
 
 namespace vorqa::framework {
 
+/// One listener.
 struct Listeners::Entry {
   Identity identity;
   Ref<Object> owner;
   std::function<void(const void*)> call;
 };
 
+/// Shared, so that a handle can tell when the listeners are gone.
 struct Listeners::List {
   std::vector<std::shared_ptr<Entry>> entries;
 };

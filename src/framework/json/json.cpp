@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/parse.h"
 #include "framework/json/json_utils.h"
 
 namespace vorqa::framework {
@@ -18,13 +18,9 @@ constexpr int kMaxDepth = 64;
 constexpr double kLargestExactInteger = 0x1p53;
 
 template <class Number>
-Number ParseNumber(std::string_view text) {
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) {
-    throw JsonError(fmt::format("\"{}\" is not a number", text));
-  }
-  return value;
+Number RequireNumber(std::string_view text) {
+  if (const auto number = ParseNumber<Number>(text)) return *number;
+  throw JsonError(fmt::format("\"{}\" is not a number", text));
 }
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
@@ -68,7 +64,7 @@ std::string_view detail_json::TakeName(std::string_view& names) {
 }
 
 std::int64_t detail_json::ParseInteger(std::string_view text) {
-  return ParseNumber<std::int64_t>(text);
+  return RequireNumber<std::int64_t>(text);
 }
 
 JsonWriter JsonWriter::Member(std::string_view name) const {
@@ -85,7 +81,7 @@ void JsonWriter::Set(double value) const { *json_ = value; }
 void JsonWriter::Set(std::string_view value) const { *json_ = value; }
 
 // Through its shortest text, so that 0.1f is written as 0.1 and not as 0.10000000149011612.
-void JsonWriter::Set(float value) const { Set(ParseNumber<double>(fmt::to_string(value))); }
+void JsonWriter::Set(float value) const { Set(RequireNumber<double>(fmt::to_string(value))); }
 
 bool JsonReader::IsNull() const { return json_->is_null(); }
 
@@ -123,7 +119,7 @@ std::int64_t JsonReader::AsInteger() const {
 double JsonReader::AsDouble() const {
   Expect(json_->is_number() || json_->is_string(), "a number");
   const double number =
-      json_->is_string() ? ParseNumber<double>(json_->get<std::string>()) : json_->get<double>();
+      json_->is_string() ? RequireNumber<double>(json_->get<std::string>()) : json_->get<double>();
   Expect(std::isfinite(number), "a finite number");
   return number;
 }

@@ -21,9 +21,8 @@
 //   vector, deque          an array
 //   map, OrderedMap        an object keyed by the key's text (an enumeration's name)
 //   JSON_RECORD            an object
-//   anything else          through `WriteJson(JsonWriter, const T&)` and `ReadJson(JsonReader,
-//   T&)`,
-//                          declared beside the type
+//   anything else          through two functions declared beside the type:
+//                          `WriteJson(JsonWriter, const T&)` and `ReadJson(JsonReader, T&)`
 namespace vorqa::framework {
 
 /// A text that is no JSON, or JSON of another shape than was asked for.

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <map>
 #include <optional>
 
 #include "engine/assets/resources.h"
+#include "engine/core/parse.h"
 #include "engine/device/device.h"
 #include "engine/storage/preferences.h"
 #include "framework/json/json_utils.h"
@@ -32,9 +32,7 @@ LanguageType SystemLanguage() {
 std::optional<LanguageType> getLanguageTypeByName(std::string text) {
   std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
   if (text.empty()) return std::nullopt;
-  int number = 0;
-  std::from_chars(text.data(), text.data() + text.size(), number);
-  return static_cast<LanguageType>(number);
+  return static_cast<LanguageType>(ParseNumber<int>(text).value_or(0));
 }
 
 LanguageType InitLocalLanguageType() {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/core/parse.h"
 
 namespace vorqa::framework::BuildConfig {
 namespace {
@@ -18,8 +18,9 @@ std::optional<Numbers> ParseNumbers(std::string_view version) {
   Numbers numbers{};
   for (int& number : numbers) {
     const std::string_view part = version.substr(0, version.find('.'));
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
-    if (error != std::errc() || end != part.data() + part.size()) return std::nullopt;
+    const std::optional<int> parsed = ParseNumber<int>(part);
+    if (!parsed) return std::nullopt;
+    number = *parsed;
     version.remove_prefix(std::min(version.size(), part.size() + 1));
   }
   return numbers;

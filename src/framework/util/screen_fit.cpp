@@ -10,6 +10,7 @@
 namespace vorqa::framework {
 namespace {
 
+/// The fit that was made last; a service.
 struct ScreenFit {
   BindableProperty<float> scale{1};
   bool byWidth = false;

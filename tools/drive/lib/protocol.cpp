@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/core/json_fwd.h"
+#include "engine/core/parse.h"
 
 namespace vorqa::drive {
 namespace {
@@ -29,10 +29,8 @@ class Words {
 
   double Number() {
     const std::string_view word = Next();
-    double number = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-    const bool whole = error == std::errc() && end == word.data() + word.size();
-    if (whole && number >= 0 && number <= kLargestNumber) return number;
+    const std::optional<double> number = ParseNumber<double>(word);
+    if (number && *number >= 0 && *number <= kLargestNumber) return *number;
     throw std::invalid_argument(fmt::format("'{}' is no number from 0 up", word));
   }
   Vec2 Point() {
@@ -100,6 +98,7 @@ void State(Driver& driver, Words& words, Json& answer) {
   for (const PileState& pile : state.piles) answer["piles"][pile.name] = Describe(pile);
 }
 
+/// One command, as it is typed, explained and carried out.
 struct Command {
   std::string_view name, arguments, effect;
   void (*run)(Driver& driver, Words& words, Json& answer);

@@ -2,9 +2,9 @@
 
 #include <SDL_image.h>
 
-#include <charconv>
 #include <memory>
 #include <mutex>
+#include "engine/core/parse.h"
 
 namespace vorqa::pack {
 namespace {
@@ -59,8 +59,7 @@ std::string_view Attribute(std::string_view tag, std::string_view name) {
 float DensityOf(std::string_view tag) {
   const std::string_view text = Attribute(tag, "data-density");
   if (text.empty()) return kDefaultDensity;
-  float density = 0;
-  std::from_chars(text.data(), text.data() + text.size(), density);
+  const float density = ParseNumber<float>(text).value_or(0);
   if (density <= 0) Fail("data-density=\"{}\" is not a positive number", text);
   return density;
 }

@@ -7,7 +7,6 @@
 #include "engine/host/display.h"
 #include "engine/runtime/runtime.h"
 #include "engine/template/template.h"
-#include "framework/resources/asset_bundle_utility.h"
 #include "framework/resources/res_load.h"
 #include "framework/ui/ui_kit.h"
 #include "framework/ui/ui_root.h"
@@ -32,6 +31,7 @@
 #include "spider/commands/level_commands.h"
 #include "spider/events.h"
 #include "table/effects/blur.h"
+#include "themes/catalogue/theme_assets.h"
 #include "themes/commands/theme_commands.h"
 #include "themes/journey/push_map_commands.h"
 
@@ -64,10 +64,6 @@ void SetFrameRate() {
 
 void SetBlur(const SetBlurEvent&) {
   UIRoot::Instance().BgCamera->node()->GetOrAdd<table::RapidBlurEffect>()->SetEnabled(true);
-}
-
-std::string ShippedCardFace(int id) {
-  return AssetBundleUtility::GetStreamingAssetsFilePath(fmt::format("card_face_{}.ab", id));
 }
 
 }  // namespace
@@ -154,7 +150,7 @@ Routine LoadingScene::LoadCardFace() {
 
   if (const auto entry = hall.ThemeCardFaceCfg.find(id); entry != hall.ThemeCardFaceCfg.end()) {
     if (entry->second.isLocal) {
-      co_await images.LoadBundleLocal(ShippedCardFace(id), install);
+      co_await images.LoadBundleLocal(themes::ShippedCardFace(id), install);
     } else {
       co_await images.LoadBundle(entry->second.url, install);
     }
@@ -163,7 +159,7 @@ Routine LoadingScene::LoadCardFace() {
 
   // The choice stays stored: a download that failed today may work at the next launch.
   LogWarning("Card face {} cannot be loaded; using face {}", id, kFallbackCardFace);
-  co_await images.LoadBundleLocal(ShippedCardFace(kFallbackCardFace), install);
+  co_await images.LoadBundleLocal(themes::ShippedCardFace(kFallbackCardFace), install);
 }
 
 void LoadingScene::LoadLevelConfig() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,12 @@ namespace Localization {
 /// Empty when the table lacks the key.
 std::string GetString(std::string_view key);
 std::string GetString(int id);
+
+/// The text with the value in place of its "{0}".
+template <class T>
+std::string Format(std::string_view key, const T& value) {
+  return fmt::format(fmt::runtime(GetString(key)), value);
+}
 
 LanguageType GetCurrentLangageType();
 /// Stores the choice; later lookups use it. Texts already on screen stay as they are.

@@ -1,11 +1,18 @@
 #include "framework/resources/res_load.h"
 
+#include "engine/template/template.h"
 #include "framework/core/hooks.h"
 
 namespace vorqa::framework {
 
 std::shared_ptr<Asset> ResLoad::GetAssetCache(std::string_view assetName) const {
   return AssetBundleManager::Instance().GetAssetCache(std::string(assetName));
+}
+
+Node* ResLoad::Instantiate(std::string_view path, Node* parent) const {
+  const auto source = GetAssetCache<Template>(path);
+  if (!source) throw std::runtime_error(fmt::format("The template {} is not loaded", path));
+  return source->Instantiate(parent);
 }
 
 bool ResLoad::IsLoadAssetBundle(const std::string& assetbundleName) const {

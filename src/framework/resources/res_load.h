@@ -21,6 +21,9 @@ class ResLoad final : public BehaviourSingleton<ResLoad> {
     return std::dynamic_pointer_cast<T>(GetAssetCache(assetName));
   }
 
+  /// Makes the template at a package path below `parent`. Throws when it is not loaded.
+  Node* Instantiate(std::string_view path, Node* parent) const;
+
   bool IsLoadAssetBundle(const std::string& assetbundleName) const;
   /// Starts a load that a routine can `co_await`.
   AssetBundleAsyncLoader LoaderAssetBundleAsync(const std::string& assetbundleName);

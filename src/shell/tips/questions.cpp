@@ -1,7 +1,5 @@
 #include "shell/tips/questions.h"
 
-#include <fmt/format.h>
-
 #include "engine/template/fields.h"
 #include "framework/audio/audio_kit.h"
 #include "framework/localization/localization.h"
@@ -36,8 +34,7 @@ void CommonQuestionTipPanel::Describe(Fields& fields) {
 
 void DownloadTip::OnInit(const UIData& uiData) {
   if (const auto* download = uiData.As<DownloadTipData>()) download_ = *download;
-  SizeText->text =
-      fmt::format(fmt::runtime(Localization::GetString("download_tip_1")), download_.ResSize);
+  SizeText->text = Localization::Format("download_tip_1", download_.ResSize);
 }
 
 void DownloadTip::OnClickBtn(int type) {

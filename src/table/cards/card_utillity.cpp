@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "engine/template/fields.h"
-#include "engine/template/template.h"
 #include "framework/resources/res_load.h"
 #include "services/images/load_image_mgr.h"
 #include "shell/models/hall_model.h"
@@ -24,20 +23,16 @@ using services::LoadImageMgr;
 constexpr int kMostPooledCards = 200;
 constexpr int kMostPooledBursts = 40;
 
-Node* Instantiate(std::string_view path, Node* parent) {
-  const auto source = ResLoad::Instance().GetAssetCache<Template>(path);
-  if (!source) throw std::runtime_error(fmt::format("The template {} is not loaded", path));
-  return source->Instantiate(parent);
-}
-
 CommonCard* CreateCard() {
-  return Instantiate("card/prefab/prefab_common_card.prefab", CommonObjectPool::Instance().node())
+  return ResLoad::Instance()
+      .Instantiate("card/prefab/prefab_common_card.prefab", CommonObjectPool::Instance().node())
       ->Get<CommonCard>();
 }
 
 RecoverCardAction* GetRecoverAction() {
-  return Instantiate("common/prefab/prefab_CardFace_effect.prefab",
-                     CommonObjectPool::Instance().node())
+  return ResLoad::Instance()
+      .Instantiate("common/prefab/prefab_CardFace_effect.prefab",
+                   CommonObjectPool::Instance().node())
       ->Get<RecoverCardAction>();
 }
 
@@ -126,7 +121,8 @@ CommonCard* CardUtillity::CreateCommonCard() {
 }
 
 PlaceholderCard* CardUtillity::GetPlaceholderCards(Node* parent) {
-  return Instantiate("common/prefab/prefab_card_plcaeholder.prefab", parent)
+  return ResLoad::Instance()
+      .Instantiate("common/prefab/prefab_card_plcaeholder.prefab", parent)
       ->Get<PlaceholderCard>();
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/runtime/random.h"
-#include "engine/template/template.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_kit.h"
 #include "framework/resources/res_load.h"
@@ -57,10 +56,6 @@ Course PlanCourse(const PropFlyParam& p, int icon) {
   return course;
 }
 
-Node* Spawn(const char* path, Node* layer) {
-  return ResLoad::Instance().GetAssetCache<Template>(path)->Instantiate(layer);
-}
-
 /// A hop with squash and stretch, which takes kPopTime.
 Sequence Pop(Node* image) {
   image->SetLocalScale(Vec3(0));
@@ -98,7 +93,7 @@ void FlyIcon(const PropFlyParam& p, int index, Node* layer) {
     start.x += GetRandom().Int(-kScatter, kScatter);
     start.y += GetRandom().Int(-kScatter, kScatter);
   }
-  Node* icon = p.Obj ? p.Obj.get() : Spawn(PanelRes::FLY_ICON, layer);
+  Node* icon = p.Obj ? p.Obj.get() : ResLoad::Instance().Instantiate(PanelRes::FLY_ICON, layer);
   icon->SetParent(layer);
   icon->SetPosition(start);
 
@@ -113,7 +108,7 @@ void FlyIcon(const PropFlyParam& p, int index, Node* layer) {
 }
 
 void ShowEndEffect(Vec3 position, Node* layer) {
-  Node* effect = Spawn(PanelRes::FLY_END_EFFECT, layer);
+  Node* effect = ResLoad::Instance().Instantiate(PanelRes::FLY_END_EFFECT, layer);
   effect->SetPosition(position);
   tween::After(effect, kEndEffectTime, [effect] { effect->Destroy(); });
 }

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/template/fields.h"
-#include "engine/template/template.h"
 #include "engine/tween/tweens.h"
 #include "framework/localization/localization.h"
 #include "framework/resources/res_load.h"
@@ -143,8 +142,7 @@ void TableHints::ShowGhosts(const SpiderHintData& hint) {
 }
 
 void TableHints::ShowStockPointer() {
-  drawHint_ =
-      ResLoad::Instance().GetAssetCache<Template>(kPointerTemplate)->Instantiate(HintLayer->node());
+  drawHint_ = ResLoad::Instance().Instantiate(kPointerTemplate, HintLayer->node());
   drawHint_->SetLocalPosition(Board->GetTargetPos(Stock, Board->Pile(Stock).GetTotalSize() - 1));
 }
 

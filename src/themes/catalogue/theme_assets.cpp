@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/resources/asset_bundle_utility.h"
 #include "framework/resources/res_load.h"
 #include "framework/util/file_utils.h"
 #include "services/images/load_image_mgr.h"
@@ -52,6 +53,10 @@ std::shared_ptr<Texture> ShippedPreview(const ThemeCardBackConfig& back, int key
 std::shared_ptr<Texture> ShippedPreview(const ThemeCardFaceConfig& face, int key) {
   if (!face.isLocal) return Picture(kPlaceholder);
   return Picture(fmt::format("background/mainBg/small/cardFaceSmall{}.png", key));
+}
+
+std::string ShippedCardFace(int key) {
+  return AssetBundleUtility::GetStreamingAssetsFilePath(fmt::format("card_face_{}.ab", key));
 }
 
 }  // namespace vorqa::themes

@@ -19,4 +19,7 @@ std::shared_ptr<engine::Texture> ShippedPreview(const shell::ThemeBgConfig& back
 std::shared_ptr<engine::Texture> ShippedPreview(const shell::ThemeCardBackConfig& back, int key);
 std::shared_ptr<engine::Texture> ShippedPreview(const shell::ThemeCardFaceConfig& face, int key);
 
+/// The bundle of a built-in card face.
+std::string ShippedCardFace(int key);
+
 }  // namespace vorqa::themes

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "framework/audio/audio_kit.h"
-#include "framework/resources/asset_bundle_utility.h"
 #include "framework/ui/ui_kit.h"
 #include "framework/util/file_utils.h"
 #include "services/ads/ad_commands.h"
@@ -103,11 +102,7 @@ void ThemeBgItem::DownloadRes(const ThemeBgConfig& background) {
 }
 
 void ThemeBgItem::DownloadCardFace(const ThemeCardFaceConfig& face, int key) {
-  const std::string address =
-      face.isLocal
-          ? AssetBundleUtility::GetStreamingAssetsFilePath(fmt::format("card_face_{}.ab", key))
-                .string()
-          : face.url;
+  const std::string address = face.isLocal ? ShippedCardFace(key) : face.url;
   button_->scaleAnim = false;
   const auto choose = [this, key](std::shared_ptr<Bundle> bundle) {
     button_->scaleAnim = true;

@@ -7,13 +7,13 @@
 #include "engine/assets/resources.h"
 #include "engine/template/template.h"
 #include "engine/ui/image.h"
-#include "framework/resources/asset_bundle_utility.h"
 #include "framework/resources/res_load.h"
 #include "framework/ui/ui_root.h"
 #include "services/images/load_image_mgr.h"
 #include "shell/game_architecture.h"
 #include "table/cards/card_utillity.h"
 #include "table/cards/common_card.h"
+#include "themes/catalogue/theme_assets.h"
 
 namespace vorqa::celebration {
 namespace {
@@ -43,7 +43,7 @@ class EditorScene final : public Behaviour {
   static Routine LoadCardFace() {
     auto& images = services::LoadImageMgr::Instance();
     return images.LoadBundleLocal(
-        AssetBundleUtility::GetStreamingAssetsFilePath("card_face_1.ab"),
+        themes::ShippedCardFace(1),
         [&images](std::shared_ptr<Bundle> face) { images.UpdateCardFaceRes(std::move(face)); });
   }
 

@@ -1,6 +1,5 @@
 #include "services/ads/local/placeholder_ad.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 
@@ -45,8 +44,7 @@ void PlaceholderAd::ShowCountdown() {
   whileWaiting_->SetActive(left > 0);
   whenEarned_->SetActive(left <= 0);
   progress_->SetValue(static_cast<float>(watched_ / rewardSeconds_));
-  countdown_->text = fmt::format(fmt::runtime(Localization::GetString("ad_reward_countdown")),
-                                 static_cast<int>(std::ceil(left)));
+  countdown_->text = Localization::Format("ad_reward_countdown", static_cast<int>(std::ceil(left)));
 }
 
 void PlaceholderAd::OnClickClose() {

@@ -1,7 +1,5 @@
 #include "themes/journey/map/push_map_panel.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "engine/template/fields.h"
@@ -89,8 +87,7 @@ void PushMapPanel::InitView() {
     if (!waitingImgEffectComplete_) StartRoutine(DoCompleteLevelTweenAni());
   }
   CheckShowNewPhoto();
-  text_spot->text =
-      fmt::format(fmt::runtime(Localization::GetString("spot")), Journey().GetCurTargetLevel());
+  text_spot->text = Localization::Format("spot", Journey().GetCurTargetLevel());
 }
 
 void PushMapPanel::RefreshPointOut() {

@@ -27,9 +27,10 @@ void PushMapTrack::Init(int maxLevel, int completeLevel) {
   geometry_ = MapGeometry(maxLevel, node()->Size().y);
   AddTiles();
 
-  const auto level = ResLoad::Instance().GetAssetCache<Template>(shell::PanelRes::PUSH_MAP_LEVEL);
   for (Ref<PushMapLevel>& slot : nodes_)
-    slot = level->Instantiate(ctn_allLevel)->Get<PushMapLevel>();
+    slot = ResLoad::Instance()
+               .Instantiate(shell::PanelRes::PUSH_MAP_LEVEL, ctn_allLevel)
+               ->Get<PushMapLevel>();
   img_goal->SetAnchoredPosition(MapGeometry::LevelPosition(maxLevel) + kGoalOffset);
 
   scroll_area->content->SetSizeDelta({0, geometry_.Travel() * kMidScreenScale});

@@ -3,7 +3,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/template/fields.h"
-#include "engine/template/template.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
@@ -99,9 +98,8 @@ void PushMapAlbumPanel::OnInit(const UIData&) {
   const Vec2 grid = Vec2(lineCount, RowCount()) * kPitch + kOverlap;
   ctn_photos->SetSize(grid + Vec2(leftMargin, topMargin));
 
-  const auto photo = ResLoad::Instance().GetAssetCache<Template>(PanelRes::PREFAB_PHOTO);
   for (Cell& cell : cells_) {
-    cell.node = photo->Instantiate(ctn_photos);
+    cell.node = ResLoad::Instance().Instantiate(PanelRes::PREFAB_PHOTO, ctn_photos);
     cell.node->FindBelow("btn_photo")->Get<Button>()->onClick.Add([this, &cell] {
       ShowPhoto(cell);
     });

@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
@@ -73,8 +72,7 @@ void PushMapEntrance::Refresh() {
 void PushMapEntrance::RefreshLabel() {
   img_lock->SetActive(!Journey().IsPushMapUnlocked());
   text_unlockDes->text =
-      fmt::format(fmt::runtime(Localization::GetString("push_map_unlock_left_level")),
-                  Journey().unlockPushMapNeedLevel.Value());
+      Localization::Format("push_map_unlock_left_level", Journey().unlockPushMapNeedLevel.Value());
 }
 
 void PushMapEntrance::ReportShow() {

@@ -1,5 +1,7 @@
 #include "engine/runtime/worker.h"
 
+#include <SDL.h>
+
 #include <utility>
 
 #include "engine/core/log.h"
@@ -52,6 +54,7 @@ void Worker::Run() {
     lock.lock();
   }
   if (last_) last_();
+  SDL_TLSCleanup();  // SDL frees what it keeps for a thread only when it started that thread itself
 }
 
 }  // namespace vorqa::engine

@@ -17,7 +17,7 @@ constexpr char kLocationCountsKey[] = "_adLocationPlaySuccessCountMap";
 
 int CountOf(const Counts& counts, int key) {
   const auto found = counts.find(key);
-  return found == counts.end() ? 0 : found->second;
+  return found == counts.end() ? 0 : shell::PlausibleOr(found->second);
 }
 
 }  // namespace
@@ -47,9 +47,9 @@ void AdSdkManager::OnReportAdEvent(ENUM_AD_REPORT_TYPE reportType, ENUM_AD_TYPE 
 
 void AdSdkManager::CountSuccess(ENUM_AD_TYPE adType, ENUM_AD_LOCATION adLocation) {
   const auto* storage = GetUtility<shell::StorageUtillity>();
-  ++adTypePlaySuccessCountMap[static_cast<int>(adType)];
+  adTypePlaySuccessCountMap[static_cast<int>(adType)] = GetAdTypePlaySuccessCount(adType) + 1;
   storage->SaveJson(kTypeCountsKey, adTypePlaySuccessCountMap);
-  ++adLocationPlaySuccessCountMap[static_cast<int>(adLocation)];
+  adLocationPlaySuccessCountMap[static_cast<int>(adLocation)] = GetAdLocationPlaySuccessCount(adLocation) + 1;
   storage->SaveJson(kLocationCountsKey, adLocationPlaySuccessCountMap);
 }
 

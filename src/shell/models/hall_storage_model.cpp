@@ -61,13 +61,13 @@ void HallStorageModel::SaveNowCardFaceId(int value) { Store().SaveInt(NowCardFac
 bool HallStorageModel::LoadFreeMagic() { return Store().LoadBool(FreeMagic); }
 void HallStorageModel::SaveFreeMagic(bool value) { Store().SaveBool(FreeMagic, value); }
 
-int HallStorageModel::LoadInterstitialAdPlayed() { return Store().LoadInt(InterstitialAdPlayed); }
+int HallStorageModel::LoadInterstitialAdPlayed() { return Store().LoadCount(InterstitialAdPlayed); }
 void HallStorageModel::SaveInterstitialAdPlayed(int value) {
   Store().SaveInt(InterstitialAdPlayed, value);
 }
 
 int HallStorageModel::LoadPlayerFirstDayPlayedTime() {
-  return Store().LoadInt(PlayerFirstDayPlayedTime);
+  return Store().LoadCount(PlayerFirstDayPlayedTime);
 }
 void HallStorageModel::SavePlayerFirstDayPlayedTime(int value) {
   Store().SaveInt(PlayerFirstDayPlayedTime, value);
@@ -83,9 +83,9 @@ void HallStorageModel::SaveSpiderDailyChallenge(const DailyMap& days) {
 StatisticsData HallStorageModel::LoadStatisticsInfo(int suitCount) {
   const std::string suffix = std::to_string(suitCount);
   StatisticsData data;
-  for (const auto& [key, field] : kCounts) data.*field = Store().LoadInt(key + suffix, data.*field);
+  for (const auto& [key, field] : kCounts) data.*field = Store().LoadCount(key + suffix, data.*field);
   for (const auto& [key, field] : kMeasures) {
-    data.*field = Store().LoadFloat(key + suffix, data.*field);
+    data.*field = PlausibleOr(Store().LoadFloat(key + suffix, data.*field), data.*field);
   }
   return data;
 }

@@ -18,10 +18,12 @@ constexpr int kFirstUnlockedBg = 57;
 void UserModel::OnInit() {
   LoadIdentity();
   const StorageUtillity* storage = GetUtility<StorageUtillity>();
-  LaunchGameNum = storage->LoadInt(StorageKeys::LaunchGameNum) + 1;
+  // A lost count must not pass for a first launch, which would replace the chosen background.
+  const int knownLaunches = FirstLaunchTime.Value() != 0 ? 1 : 0;
+  LaunchGameNum = std::max(storage->LoadCount(StorageKeys::LaunchGameNum), knownLaunches) + 1;
   storage->SaveInt(StorageKeys::LaunchGameNum, LaunchGameNum);
   if (LaunchGameNum == 1) FirstLaunchTime.SetValue(static_cast<float>(TimeUtils::GetCurTimeNum()));
-  RewardAdCount = storage->LoadInt(StorageKeys::RewardAdsCount);
+  RewardAdCount = storage->LoadCount(StorageKeys::RewardAdsCount);
   AdRewardUnlockBg =
       storage->LoadJson(StorageKeys::AdRewardUnlockBg, std::vector{kFirstUnlockedBg});
 }

@@ -8,12 +8,23 @@
 
 namespace vorqa::shell {
 
+/// A stored count, score or duration, or the fallback when no play can have led to it. So a damaged
+/// one cannot overflow when it is added to.
+template <class T>
+constexpr T PlausibleOr(T stored, T fallback = 0) {
+  constexpr T kLargest = 500'000'000;
+  return stored >= 0 && stored <= kLargest ? stored : fallback;
+}
+
 /// Typed values in the preference store. A key that is absent, or holds something else than is
 /// asked for, reads as the default.
 class StorageUtillity final : public IUtility {
  public:
   void SaveInt(std::string_view key, int value) const;
   int LoadInt(std::string_view key, int defaultValue = 0) const;
+  int LoadCount(std::string_view key, int defaultValue = 0) const {
+    return PlausibleOr(LoadInt(key, defaultValue), defaultValue);
+  }
   void SaveFloat(std::string_view key, float value) const;
   float LoadFloat(std::string_view key, float defaultValue = 0) const;
   void SaveString(std::string_view key, std::string_view value) const;

@@ -27,7 +27,7 @@ constexpr services::Milestone kFirstDayDurations[] = {
 
 void ChangeScoreCommand::HandleModelData() {
   auto* storage = GetUtility<StorageUtillity>();
-  const int score = std::max(0, storage->LoadInt(StorageKeys::SpiderGameScore) + points_);
+  const int score = std::max(0, storage->LoadCount(StorageKeys::SpiderGameScore) + points_);
   if (delay_ == 0) Game().Score.SetValue(score);
   SendEvent(DelayChangeScoreEvent{delay_, score});
   storage->SaveInt(StorageKeys::SpiderGameScore, score);
@@ -38,7 +38,7 @@ void OnlyChangeScore::HandleModelData() { Game().Score.SetValue(score_); }
 void ChangeMoveStepCommand::HandleModelData() {
   Game().Moves.SetValue(Game().Moves + 1);
   GetUtility<StorageUtillity>()->SaveInt(StorageKeys::SpiderGameMoves, Game().Moves);
-  Game().ValidMoves.SetValue(Game().ValidMoves + 1);
+  Game().ValidMoves.SetValue(PlausibleOr(Game().ValidMoves.Value()) + 1);
 }
 
 void GameModelReset::HandleModelData() { Game().Reset(); }

@@ -51,7 +51,7 @@ void AddWin(StatisticsData& data, int moves, float seconds) {
 
 void SavePlayerDataCommand::HandleModelData() {
   const int score =
-      GetUtility<StorageUtillity>()->LoadInt(StorageKeys::SpiderGameScore, Game().Score);
+      GetUtility<StorageUtillity>()->LoadCount(StorageKeys::SpiderGameScore, Game().Score);
   const int seconds = PlaySeconds();
   const int suits = CountSuits(Piles());
   type_ = TypeOf(suits > 0 ? suits : Hall().curSpiderSuitCount());

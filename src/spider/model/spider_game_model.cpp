@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cstdio>
 
 #include "shell/storage/storage_utillity.h"
@@ -43,8 +42,8 @@ SpiderGameModel::SpiderGameModel()
 void SpiderGameModel::OnInit() {
   InitGameCardsData();
   auto* storage = GetUtility<StorageUtillity>();
-  Score.SetValue(storage->LoadInt(StorageKeys::SpiderGameScore, 0));
-  Moves.SetValue(storage->LoadInt(StorageKeys::SpiderGameMoves, 0));
+  Score.SetValue(storage->LoadCount(StorageKeys::SpiderGameScore));
+  Moves.SetValue(storage->LoadCount(StorageKeys::SpiderGameMoves));
   LoadTimeCount();
   opList = storage->LoadJson(StorageKeys::SpiderOpList, opList);
   IsDaily = storage->LoadBool(StorageKeys::SpiderIsDaily, false);
@@ -53,11 +52,9 @@ void SpiderGameModel::OnInit() {
 }
 
 void SpiderGameModel::LoadTimeCount() {
-  // A damaged value must still fit the integers it is shown and reported as.
-  constexpr float kLongestGame = 1e9f;
   const float saved =
       GetUtility<StorageUtillity>()->LoadFloat(StorageKeys::SpiderGameTime, TimeCount.Value());
-  TimeCount.SetValue(std::clamp(saved, 0.f, kLongestGame));
+  TimeCount.SetValue(shell::PlausibleOr(saved));
 }
 
 void SpiderGameModel::InitGameCardsData() {

@@ -23,13 +23,13 @@ auto GuideKey(int suitCount) {
 
 void SpiderLevelModel::OnInit() {
   auto* storage = GetUtility<StorageUtillity>();
-  SpiderCurFixedLevel = std::max(0, storage->LoadInt(StorageKeys::SpiderCurFixedLevel, 0));
+  SpiderCurFixedLevel = storage->LoadCount(StorageKeys::SpiderCurFixedLevel);
   curLevelCfgName = storage->LoadString(StorageKeys::SpiderCurLevel, "");
-  curLevelIndex = storage->LoadInt(StorageKeys::SpiderCurLevelIndex, 0);
+  curLevelIndex = storage->LoadCount(StorageKeys::SpiderCurLevelIndex);
   curLevelArry_ = storage->LoadString(StorageKeys::SpiderCurLevelArry, "");
   SetCurLevel(storage->LoadString(StorageKeys::SpiderCurLevelVersion, "1.0.0"),
               storage->LoadBool(StorageKeys::SpiderIsDaily, false));
-  TotalLevels = storage->LoadInt(StorageKeys::SpiderTotalLevel, curLevelIndex);
+  TotalLevels = storage->LoadCount(StorageKeys::SpiderTotalLevel, curLevelIndex);
   for (const int suitCount : {1, 2}) {
     guideLevelsComplete_[suitCount] =
         storage->LoadJson(GuideKey(suitCount), std::vector<std::string>());
@@ -139,7 +139,7 @@ void SpiderLevelModel::SetEndData() {
 }
 
 void SpiderLevelModel::Count(int& counter) {
-  ++counter;
+  counter = shell::PlausibleOr(counter) + 1;
   SaveLevelStatisticData();
 }
 

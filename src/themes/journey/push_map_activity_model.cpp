@@ -37,7 +37,10 @@ bool IsLoaded(const PushMapLevelGroupData& group) {
 void PushMapActivityModel::OnInit() {
   const StorageUtillity* storage = GetUtility<StorageUtillity>();
   pushMapUserData_ = storage->LoadJson<std::optional<PushMapUserData>>(PUSH_MAP_USER_DATA);
-  if (completeLevel() < 0) pushMapUserData_->completeLevel = 0;
+  if (pushMapUserData_) pushMapUserData_->completeLevel = shell::PlausibleOr(completeLevel());
+  // A damaged counter neither locks a journey that has begun nor asks for more wins than usual.
+  const int mostWinsNeeded = pushMapUserData_ ? 0 : kWinsToUnlock;
+  if (unlockPushMapNeedLevel > mostWinsNeeded) unlockPushMapNeedLevel.SetValue(mostWinsNeeded);
   unlockImgIds_ = storage->LoadJson<std::vector<std::string>>(UNLOCK_IMG_IDS);
   const std::string newest = unlockImgIds_.empty() ? DEFAULT_UNLOCK_IMG_ID : unlockImgIds_.back();
   for (PlayerPrefsStringProperty* photo : {&curPushMapBgId, &lastUnlockImgId})
@@ -115,6 +118,10 @@ void PushMapActivityModel::ReduceUnlockPushMapNeedLevel() {
   AddUnlockImgs(DEFAULT_UNLOCK_IMG_ID);
   needShowPushMapUnlockTip.SetValue(true);
   curPushMapBgId.SetValue(DEFAULT_UNLOCK_IMG_ID);
+}
+
+void PushMapActivityModel::AddPushMapEnterTime() {
+  pushMapEnterTime.SetValue(shell::PlausibleOr(pushMapEnterTime.Value()) + 1);
 }
 
 void PushMapActivityModel::CurMapLevelComplete() {

@@ -21,7 +21,7 @@ class PushMapActivityModel final : public AbstractModel, ICanSendCommand, ICanSe
   };
 
   /// Won deals that are still needed to unlock the journey.
-  PlayerPrefsIntProperty unlockPushMapNeedLevel{"UnlockPushMapNeedLevel", 1};
+  PlayerPrefsIntProperty unlockPushMapNeedLevel{"UnlockPushMapNeedLevel", kWinsToUnlock};
   /// How often the map was opened.
   PlayerPrefsIntProperty pushMapEnterTime{"pushMapEnterTime"};
   PlayerPrefsBooleanProperty haveReportPhotoCollector{"haveReportPhotoCollector"};
@@ -62,7 +62,7 @@ class PushMapActivityModel final : public AbstractModel, ICanSendCommand, ICanSe
   /// The level to play next; the last one again when all are complete.
   int GetCurTargetLevel() const;
 
-  void AddPushMapEnterTime() { pushMapEnterTime.SetValue(pushMapEnterTime + 1); }
+  void AddPushMapEnterTime();
   void ClearNeedShowTweenCompleteLevelState() { needShowTweenCompleteLevel.SetValue(false); }
   void ClearHaveNewPhotoLevel() { haveNewPhotoLevel.SetValue(false); }
   void ClearWaitShowPhoto() { waitShowPhoto.SetValue(""); }
@@ -81,6 +81,7 @@ class PushMapActivityModel final : public AbstractModel, ICanSendCommand, ICanSe
   const std::string& GetCurBgOrBackImgId() const { return curPushMapBgId; }
 
  private:
+  static constexpr int kWinsToUnlock = 1;
   static constexpr int kShippedLevels = 48;
 
   void OnInit() override;

@@ -86,6 +86,14 @@ MaybeValue DamagedValue(const PreferenceValue& value, Damage damage) {
   }
 }
 
+void DamageKey(const std::filesystem::path& folder, const std::string& key, Damage damage) {
+  PreferenceFile file(folder / "prefs.db");
+  PreferenceValues values = file.Load();
+  const MaybeValue damaged = DamagedValue(values.extract(key).mapped(), damage);
+  if (damaged) values[key] = *damaged;
+  file.Store(values, {key});
+}
+
 /// Whether damage to one key or file may change another.
 bool MayChange(const std::string& damaged, const std::string& other) {
   // A lost table is dealt anew.
@@ -95,6 +103,7 @@ bool MayChange(const std::string& damaged, const std::string& other) {
   }
   // An early time stamp looks like an update of the game, after which all is fetched again.
   if (damaged == "config/configVersion.json") return other.starts_with("config/");
+  if (damaged == "FirstLaunchTime" && other == "PlayerFirstDayPlayedTime") return true;
   // Whether a banner shows, and is counted, depends on much.
   if (other.starts_with("_ad")) return true;
   return other == damaged;
@@ -171,13 +180,7 @@ INSTANTIATE_TEST_SUITE_P(, DamageTest, ValuesIn({Damage::WrongType, Damage::Wron
 TEST_P(DamageTest, OfAStoredKeyCostsNothingElse) {
   for (const std::string& key : Choose(sound->values)) {
     Restore();
-    {
-      PreferenceFile file(options.dataDir / "prefs.db");
-      PreferenceValues values = file.Load();
-      const MaybeValue damaged = DamagedValue(values.extract(key).mapped(), GetParam());
-      if (damaged) values[key] = *damaged;
-      file.Store(values, {key});
-    }
+    DamageKey(options.dataDir, key, GetParam());
     ExpectToCope(key);
   }
 }
@@ -191,6 +194,26 @@ TEST_P(DamageTest, OfADownloadedFileCostsNothingElse) {
 }
 
 using FolderTest = RichFolderTest;
+
+TEST_F(FolderTest, DamagedCountersNeitherOverflowNorUndoProgress) {
+  for (const Damage damage : {Damage::Huge, Damage::Null}) {
+    SCOPED_TRACE(kDamageNames[int(damage)]);
+    Restore();
+    const PreferenceValues before = DataFolder(options.dataDir).values;
+    const PreferenceKeys counters = {"LaunchGameNum", "RewardAdsCount", "SpiderTotalLevel", "SpiderGameScore",
+        "SpiderGameMoves", "SpiderGameValidMoves", "SpStaGameWon1", "SpStaGamePlayed1", "SpStaTotalMoves1",
+        "pushMapEnterTime", "UnlockPushMapNeedLevel"};
+    for (const std::string& key : counters) DamageKey(options.dataDir, key, damage);
+    VisitEveryScreen();
+    PlayOn();
+
+    const PreferenceValues after = DataFolder(options.dataDir).values;
+    for (const std::string& key : counters)
+      EXPECT_THAT(after.at(key), VariantWith<std::int64_t>(AllOf(Ge(0), Lt(100)))) << key;
+    for (const char* key : {"NowMainBgId", "FirstLaunchTime", "curPushMapBgId"})
+      EXPECT_EQ(after.at(key), before.at(key)) << key;
+  }
+}
 
 TEST_F(FolderTest, OnAFullDiskTheGameSaysSoOrPlaysAndLosesNothing) {
   const DataFolder before(options.dataDir);

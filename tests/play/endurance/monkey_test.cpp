@@ -1,10 +1,9 @@
 #include "play/endurance/monkey.h"
 
-#include <cstdlib>
-
 #include "engine/assets/content_layout.h"
 #include "engine/storage/files.h"
 #include "framework/ui/ui_manager.h"
+#include "play/endurance/setting.h"
 #include "shell/tables/panel_res.h"
 
 // A longer run, or another one:
@@ -21,11 +20,6 @@ using ::testing::IsEmpty;
 constexpr int kUsualMinutes = 10;
 /// How much longer a run may take to come across everything.
 constexpr int kMostExtraMinutes = 180;
-
-int Setting(const char* variable, int usual) {
-  const char* text = std::getenv(variable);
-  return text ? std::stoi(text) : usual;
-}
 
 /// Sends the monkey on errands, lets it loose after each, and checks the game in between.
 class MonkeyTest : public Monkey {

@@ -54,8 +54,6 @@ const PreferenceValues kRareValues = {{"ServerHost", 0},
                                       {"KEY_AUDIO_MANAGER_SOUND_VOLUME", 0.5},
                                       {"KEY_AUDIO_MANAGER_MUSIC_VOLUME", 0.5}};
 
-SpiderGameModel& Game() { return *ICanGetModel::GetModel<SpiderGameModel>(); }
-
 }  // namespace
 
 void RichFolderTest::SetUp() {
@@ -94,14 +92,14 @@ void RichFolderTest::DownloadEverything() {
 
   options.deploymentFile = temp.path() / "deployment.json";
   ReplaceFile(options.deploymentFile, fmt::format(R"({{"outerServerHost":"{}"}})", server.Url()));
-  StartAndSettle();
+  StartQuickly();
   for (const auto& [key, value] : kRareValues) {
     if (const auto* number = std::get_if<std::int64_t>(&value)) GetPreferences().SetInt(key, *number);
     if (const auto* real = std::get_if<double>(&value)) GetPreferences().SetFloat(key, *real);
     if (const auto* text = std::get_if<std::string>(&value)) GetPreferences().SetString(key, *text);
   }
   options.deploymentFile.clear();
-  StartAndSettle();
+  StartQuickly();
 }
 
 void RichFolderTest::ChooseDownloadedThemes() {
@@ -128,7 +126,7 @@ void RichFolderTest::WinADailyChallenge() {
 }
 
 void RichFolderTest::LeaveAGameUnfinished() {
-  StartAndSettle();
+  StartQuickly();
   Follow({"btn_game", "btn_newDeal"});
   Deal({"Ks-4s", "As | 2s", "3s"});
   TapCard(Table2);
@@ -144,7 +142,7 @@ void RichFolderTest::Deal(const std::vector<std::string_view>& tables) {
   game->Settle();
   Game().GameCards = EndGame(tables);
   Game().SaveGameCardsData();
-  StartAndSettle();
+  StartQuickly();
 }
 
 void RichFolderTest::Restore() {
@@ -154,7 +152,7 @@ void RichFolderTest::Restore() {
 }
 
 void RichFolderTest::VisitEveryScreen() {
-  StartAndSettle();
+  StartQuickly();
   Follow({"btn_settings", "btn_howToPlay", "btn_close", "btn_statistics"});
   for (const char* tab : {"btn_tab0", "btn_tab1", "btn_tab2"}) {
     if (CanPress(tab)) Follow({tab});
@@ -190,7 +188,7 @@ void RichFolderTest::PlayOn() {
   game->Step();
 }
 
-void RichFolderTest::StartAndSettle() {
+void RichFolderTest::StartQuickly() {
   Launch();
   // Long frames, since there are many starts and nobody watches.
   game->runFrame = [this] {
@@ -232,8 +230,6 @@ void RichFolderTest::EarnAReward() {
   for (int frame = 0; frame < 35; ++frame) game->Step();
   Follow({"btn_close"});
 }
-
-void RichFolderTest::TapCard(int pile) { game->Tap(drive::ReadPiles()[pile].cards.back().point); }
 
 void RichFolderTest::AwaitResult() {
   ASSERT_TRUE(game->WaitUntil([&] { return IsShowing(PanelRes::GAME_RESULT); }));

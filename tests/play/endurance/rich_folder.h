@@ -31,11 +31,10 @@ class RichFolderTest : public ThemePlayTest {
 
   /// Presses each button as soon as it can be reached.
   void Follow(std::initializer_list<std::string_view> buttons);
-  void StartAndSettle();
+  void StartQuickly();
   void FinishTransfers();
   void ReturnToTable();
   void EarnAReward();
-  void TapCard(int pile);
   void AwaitResult();
 
   const std::filesystem::path original_ = temp.path() / "original";

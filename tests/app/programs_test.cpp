@@ -44,14 +44,18 @@ TEST_F(ProgramsTest, WithoutATerminalAFailureShowsInABoxThatNobodyHasToClose) {
   // On a Wayland desktop SDL has zenity show the box. This one stays open until the test ends.
   const std::filesystem::path box = temp.path() / "zenity", shown = temp.path() / "shown";
   ReplaceFile(shown, "");
-  ReplaceFile(box, fmt::format("#!/bin/sh\necho $* >'{0}'\nwhile [ -e '{0}' ]; do sleep 0.1; done\n", shown.string()));
+  ReplaceFile(box,
+              fmt::format("#!/bin/sh\necho $* >'{0}'\nwhile [ -e '{0}' ]; do sleep 0.1; done\n",
+                          shown.string()));
   std::filesystem::permissions(box, std::filesystem::perms::owner_all);
   ReplaceFile(temp.path() / "spider", "a file in the place of the data folder");
 
   // A pipe ends only when every process has let go of it.
-  EXPECT_EQ(Run("PATH=$XDG_DATA_HOME:$PATH WAYLAND_DISPLAY=none ./spider 2>&1 | timeout 60 cat"), 0);
+  EXPECT_EQ(Run("PATH=$XDG_DATA_HOME:$PATH WAYLAND_DISPLAY=none ./spider 2>&1 | timeout 60 cat"),
+            0);
   EXPECT_THAT(out, HasSubstr("/spider cannot be written"));
-  EXPECT_TRUE(drive::Eventually([&] { return ReadFile(shown).find("/spider cannot be written") != std::string::npos; }));
+  EXPECT_TRUE(drive::Eventually(
+      [&] { return ReadFile(shown).find("/spider cannot be written") != std::string::npos; }));
 }
 
 TEST_F(ProgramsTest, DriveAnswersEachLineAndKeepsItsStateInTheDataHome) {

@@ -8,8 +8,8 @@
 #include "shell/records/level_records.h"
 #include "shell/tables/panel_res.h"
 #include "support/data_folder.h"
-#include "support/game/boards.h"
 #include "support/game/back_end_test.h"
+#include "support/game/boards.h"
 #include "support/game/proven_deals.h"
 #include "themes/journey/push_map_commands.h"
 
@@ -111,10 +111,12 @@ TEST_F(OnlineTest, TheJourneyIsReportedAsItIsPlayed) {
     for (const auto& [name, value] : form) reports.back() += name + "=" + value + " ";
   }
   const auto report = [](int visits, ENUM_JOURNEY_EVENT_TYPE type, int extra = 0) {
-    return fmt::format("entrytime={} step=0 type={} extra={} extra2=0 extra3=0 ", visits, int(type), extra);
+    return fmt::format("entrytime={} step=0 type={} extra={} extra2=0 extra3=0 ", visits, int(type),
+                       extra);
   };
   using enum ENUM_JOURNEY_EVENT_TYPE;
-  EXPECT_THAT(reports, IsSupersetOf({report(0, reward, 1), report(0, unlock), report(1, enter), report(1, deal), report(1, result, 1)}));
+  EXPECT_THAT(reports, IsSupersetOf({report(0, reward, 1), report(0, unlock), report(1, enter),
+                                     report(1, deal), report(1, result, 1)}));
 }
 
 TEST_F(OnlineTest, ABadServerCostsNothing) {
@@ -122,12 +124,15 @@ TEST_F(OnlineTest, ABadServerCostsNothing) {
   const std::string levelFile = "/static/level/spider/spider/fixedLevels_";
   const std::vector<std::string> deals = ShippedDeals("oneSuitNewDealLevels");
   const auto offer = [](const char* version) {
-    return SuccessReply(fmt::format(R"({{"timestamp":9000000000,"spiderLevels":{{"fixedLevels":"{}"}}}})", version));
+    return SuccessReply(fmt::format(
+        R"({{"timestamp":9000000000,"spiderLevels":{{"fixedLevels":"{}"}}}})", version));
   };
   // A good day first, so that there is something to lose.
   server.Serve("/appcfg", offer("2"));
-  server.Serve(levelFile + "2.json", JsonUtils::ToJson(shell::LevelConfig{"2", {deals[0], deals[1]}}));
-  server.Serve("/adstrategy", SuccessReply(R"({"freeDealsAfterLaunch":9,"freeDealsForNewUser":9})"));
+  server.Serve(levelFile + "2.json",
+               JsonUtils::ToJson(shell::LevelConfig{"2", {deals[0], deals[1]}}));
+  server.Serve("/adstrategy",
+               SuccessReply(R"({"freeDealsAfterLaunch":9,"freeDealsForNewUser":9})"));
   Start();
   FinishRequests();
   Stop();
@@ -163,29 +168,42 @@ TEST_F(OnlineTest, ABadServerCostsNothing) {
   expectNoCost(RefusingUrl());
 
   // It would do for any of the requests, if it arrived in good order.
-  const std::string reply = SuccessReply(R"({"userid":7,"sessionid":"s","spiderLevels":{"fixedLevels":"3"}})");
+  const std::string reply =
+      SuccessReply(R"({"userid":7,"sessionid":"s","spiderLevels":{"fixedLevels":"3"}})");
   const std::string file = JsonUtils::ToJson(shell::LevelConfig{"3", {deals[2]}});
   const struct {
     const char* name;
     std::function<ServedReply(const std::string& good)> spoil;
   } faults[] = {
-      {"500", [](auto& good) { return ServedReply{good, 500}; }},
-      {"closed early", [](auto& good) { return ServedReply{.body = good, .delivery = Delivery::Cut}; }},
+      {"500",
+       [](auto& good) {
+         return ServedReply{good, 500};
+       }},
+      {"closed early",
+       [](auto& good) { return ServedReply{.body = good, .delivery = Delivery::Cut}; }},
       {"cut", [](auto& good) { return ServedReply{good.substr(0, good.size() - 1)}; }},
       {"huge", [](auto& good) { return ServedReply{good + std::string(3 << 20, ' ')}; }},
-      {"deep", [](auto&) { return ServedReply{SuccessReply(std::string(9000, '[') + std::string(9000, ']'))}; }},
+      {"deep",
+       [](auto&) {
+         return ServedReply{SuccessReply(std::string(9000, '[') + std::string(9000, ']'))};
+       }},
       {"no JSON", [](auto&) { return ServedReply{"<html>\xff Sign in to this network"}; }},
       {"null", [](auto&) { return ServedReply{SuccessReply("null")}; }},
       {"wrong type", [](auto&) { return ServedReply{SuccessReply("[1]")}; }},
-      {"wrong members", [](auto&) {
-         return ServedReply{SuccessReply(R"({"sessionid":{},"spiderLevels":[3],"cooldown":"soon"})")};
+      {"wrong members",
+       [](auto&) {
+         return ServedReply{
+             SuccessReply(R"({"sessionid":{},"spiderLevels":[3],"cooldown":"soon"})")};
        }},
       // Last, since a server that has been released holds nothing back again.
-      {"hanging", [](auto& good) { return ServedReply{.body = good, .status = 500, .delivery = Delivery::Silent}; }}};
+      {"hanging", [](auto& good) {
+         return ServedReply{.body = good, .status = 500, .delivery = Delivery::Silent};
+       }}};
   for (const auto& [name, spoil] : faults) {
     SCOPED_TRACE(name);
     const bool hangs = spoil(file).delivery == Delivery::Silent;
-    for (const char* path : {"/account/login", "/appcfg", "/adstrategy", "/event/report/", "/level/report/entry", "/level/report/end"}) {
+    for (const char* path : {"/account/login", "/appcfg", "/adstrategy", "/event/report/",
+                             "/level/report/entry", "/level/report/end"}) {
       server.Answer(path, spoil(reply));
     }
     server.Answer(levelFile + "3.json", spoil(file));

@@ -21,7 +21,8 @@ void AddDifferences(const Map& one, const Map& other, std::vector<std::string>& 
 
 }  // namespace
 
-DataFolder::DataFolder(const fs::path& folder) : values(PreferenceFile(folder / "prefs.db").Load()) {
+DataFolder::DataFolder(const fs::path& folder)
+    : values(PreferenceFile(folder / "prefs.db").Load()) {
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
     const std::string name = entry.path().lexically_relative(folder);
     const bool isPreferences = name == "prefs.db" || name.starts_with("prefs.db-");

@@ -49,7 +49,8 @@ void AdSdkManager::CountSuccess(ENUM_AD_TYPE adType, ENUM_AD_LOCATION adLocation
   const auto* storage = GetUtility<shell::StorageUtillity>();
   adTypePlaySuccessCountMap[static_cast<int>(adType)] = GetAdTypePlaySuccessCount(adType) + 1;
   storage->SaveJson(kTypeCountsKey, adTypePlaySuccessCountMap);
-  adLocationPlaySuccessCountMap[static_cast<int>(adLocation)] = GetAdLocationPlaySuccessCount(adLocation) + 1;
+  adLocationPlaySuccessCountMap[static_cast<int>(adLocation)] =
+      GetAdLocationPlaySuccessCount(adLocation) + 1;
   storage->SaveJson(kLocationCountsKey, adLocationPlaySuccessCountMap);
 }
 

@@ -83,7 +83,8 @@ void HallStorageModel::SaveSpiderDailyChallenge(const DailyMap& days) {
 StatisticsData HallStorageModel::LoadStatisticsInfo(int suitCount) {
   const std::string suffix = std::to_string(suitCount);
   StatisticsData data;
-  for (const auto& [key, field] : kCounts) data.*field = Store().LoadCount(key + suffix, data.*field);
+  for (const auto& [key, field] : kCounts)
+    data.*field = Store().LoadCount(key + suffix, data.*field);
   for (const auto& [key, field] : kMeasures) {
     data.*field = PlausibleOr(Store().LoadFloat(key + suffix, data.*field), data.*field);
   }

@@ -28,10 +28,13 @@ constexpr const char* kDamageNames[] = {"WrongType", "WrongShape", "Garbage",  "
 bool IsJson(std::string_view text) { return text.starts_with('{') || text.starts_with('['); }
 
 /// Keeps the shape of JSON and replaces every number in it or, without numbers, every text.
-std::string WithValues(const std::string& json, const std::string& number, const std::string& text) {
-  const std::string changed = std::regex_replace(json, std::regex(R"(([\[:,]\s*)-?\d+(\.\d+)?(?=\s*[\]},]))"), "$01" + number);
+std::string WithValues(const std::string& json, const std::string& number,
+                       const std::string& text) {
+  const std::string changed = std::regex_replace(
+      json, std::regex(R"(([\[:,]\s*)-?\d+(\.\d+)?(?=\s*[\]},]))"), "$01" + number);
   if (changed != json) return changed;
-  return std::regex_replace(json, std::regex(R"re(([\[:,])"[^"]*"(?=[\]},]))re"), "$01\"" + text + "\"");
+  return std::regex_replace(json, std::regex(R"re(([\[:,])"[^"]*"(?=[\]},]))re"),
+                            "$01\"" + text + "\"");
 }
 
 std::string Damaged(const std::string& text, Damage damage) {
@@ -99,7 +102,8 @@ bool MayChange(const std::string& damaged, const std::string& other) {
   // A lost table is dealt anew.
   if (damaged == "SpiderGameCards") {
     return other.starts_with("SpiderGame") || other.starts_with("SpiderCur") ||
-           other == "SpiderOpList" || other == "SpiderTotalLevel" || other == "SpiderLevelStatisticData";
+           other == "SpiderOpList" || other == "SpiderTotalLevel" ||
+           other == "SpiderLevelStatisticData";
   }
   // An early time stamp looks like an update of the game, after which all is fetched again.
   if (damaged == "config/configVersion.json") return other.starts_with("config/");
@@ -145,7 +149,9 @@ class DamageTest : public RichFolderTest, public WithParamInterface<Damage> {
       case Damage::Implausible:
         // Sound files, but not those that were downloaded.
         if (!isPicture) return ReadFile(strangers_.BundleFile("stranger.ab"));
-        return PlainTexture(0, {GetParam() == Damage::Huge ? 20'000 : 1, GetParam() == Damage::Negative ? 4096 : 1})->EncodePng();
+        return PlainTexture(0, {GetParam() == Damage::Huge ? 20'000 : 1,
+                                GetParam() == Damage::Negative ? 4096 : 1})
+            ->EncodePng();
       default:
         return Damaged(bytes, GetParam());
     }
@@ -174,7 +180,10 @@ class DamageTest : public RichFolderTest, public WithParamInterface<Damage> {
   const FixtureContent strangers_{{{"stranger/config.json", "[]"}}};
 };
 
-INSTANTIATE_TEST_SUITE_P(, DamageTest, ValuesIn({Damage::WrongType, Damage::WrongShape, Damage::Garbage, Damage::Cut, Damage::Null, Damage::Huge, Damage::Negative, Damage::Implausible}),
+INSTANTIATE_TEST_SUITE_P(, DamageTest,
+                         ValuesIn({Damage::WrongType, Damage::WrongShape, Damage::Garbage,
+                                   Damage::Cut, Damage::Null, Damage::Huge, Damage::Negative,
+                                   Damage::Implausible}),
                          [](const auto& run) { return kDamageNames[int(run.param)]; });
 
 TEST_P(DamageTest, OfAStoredKeyCostsNothingElse) {
@@ -200,9 +209,10 @@ TEST_F(FolderTest, DamagedCountersNeitherOverflowNorUndoProgress) {
     SCOPED_TRACE(kDamageNames[int(damage)]);
     Restore();
     const PreferenceValues before = DataFolder(options.dataDir).values;
-    const PreferenceKeys counters = {"LaunchGameNum", "RewardAdsCount", "SpiderTotalLevel", "SpiderGameScore",
-        "SpiderGameMoves", "SpiderGameValidMoves", "SpStaGameWon1", "SpStaGamePlayed1", "SpStaTotalMoves1",
-        "pushMapEnterTime", "UnlockPushMapNeedLevel"};
+    const PreferenceKeys counters = {
+        "LaunchGameNum",    "RewardAdsCount",       "SpiderTotalLevel",      "SpiderGameScore",
+        "SpiderGameMoves",  "SpiderGameValidMoves", "SpStaGameWon1",         "SpStaGamePlayed1",
+        "SpStaTotalMoves1", "pushMapEnterTime",     "UnlockPushMapNeedLevel"};
     for (const std::string& key : counters) DamageKey(options.dataDir, key, damage);
     VisitEveryScreen();
     PlayOn();
@@ -219,7 +229,8 @@ TEST_F(FolderTest, OnAFullDiskTheGameSaysSoOrPlaysAndLosesNothing) {
   const DataFolder before(options.dataDir);
   {
     const FullDisk full;
-    EXPECT_THAT([&] { Launch(); }, ThrowsMessage<std::runtime_error>(HasSubstr("Is its disk full")));
+    EXPECT_THAT([&] { Launch(); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("Is its disk full")));
   }
   EXPECT_THAT(DataFolder(options.dataDir).Differences(before), IsEmpty());
 

@@ -15,7 +15,8 @@ namespace vorqa::test {
 
 DriveProcess::DriveProcess(const std::string& arguments, const std::string& logFile) {
   const std::filesystem::path program = DefaultContentDir().parent_path() / "drive";
-  const std::string command = fmt::format("exec '{}' {} 2>'{}'", program.string(), arguments, logFile);
+  const std::string command =
+      fmt::format("exec '{}' {} 2>'{}'", program.string(), arguments, logFile);
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0 || (id_ = fork()) < 0)
     throw std::runtime_error("cannot start the driver");

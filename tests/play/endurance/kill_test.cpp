@@ -9,9 +9,9 @@
 #include "play/endurance/drive_process.h"
 #include "play/endurance/setting.h"
 #include "play/table/table_test.h"
+#include "shell/events/game_events.h"
 #include "shell/models/hall_storage_model.h"
 #include "shell/tables/panel_res.h"
-#include "shell/events/game_events.h"
 #include "spider/rules/spider_rule_utility.h"
 #include "support/data_folder.h"
 #include "themes/journey/push_map_activity_model.h"
@@ -80,7 +80,8 @@ class KillTest : public TableTest {
   }
   void Act(const std::string& name, const std::string& command,
            const std::function<bool()>& isOver = drive::IsTableSettled) {
-    Action action{.name = name, .begin = static_cast<int>(script_.size()), .before = ReadProgress()};
+    Action action{
+        .name = name, .begin = static_cast<int>(script_.size()), .before = ReadProgress()};
     Run(command);
     const std::string atOnce = ReadProgress().table;
     for (int wait = 0; wait == 0 || !isOver(); ++wait) {
@@ -120,7 +121,8 @@ class KillTest : public TableTest {
       for (int round = Setting("SPIDER_KILLS", 1); round > 0 && !HasFailure(); --round, ++kills) {
         // Most of the saving is done by the first command.
         const int last = dice.Int(0, 2) ? action.begin : dice.Int(action.begin, action.end);
-        SCOPED_TRACE(fmt::format("{}, killed in command {} of it", action.name, last - action.begin));
+        SCOPED_TRACE(
+            fmt::format("{}, killed in command {} of it", action.name, last - action.begin));
         const bool answered = KillDuring(last, dice.Float(0, 1.2f));
         busy += !answered;
         ExpectResumes(action, !action.actsByItself && (answered || last > action.begin));
@@ -146,13 +148,14 @@ class KillTest : public TableTest {
     record += fmt::format("days {}, level {}, photos {}",
                           JsonUtils::ToJson(HallStorageModel::LoadSpiderDailyChallenge()),
                           journey.completeLevel(), journey.unlockImgIds());
-    return {.table = fmt::format("score {}, moves {}, deal {} of {}, journey {}, wand {}\n{}\n{}",
-                                 Game().Score.Value(), Game().Moves.Value(), Levels().TotalLevels,
-                                 Levels().curLevelCfgName, Game().IsPushMapLevel(),
-                                 HallStorageModel::LoadFreeMagic(),
-                                 JsonUtils::ToJson(Game().opList), JsonUtils::ToJson(Game().GameCards)),
-            .record = record,
-            .isWon = !Game().GameCards.empty() && SpiderRuleUtility::IsGameVictory(Game().GameCards)};
+    return {
+        .table = fmt::format("score {}, moves {}, deal {} of {}, journey {}, wand {}\n{}\n{}",
+                             Game().Score.Value(), Game().Moves.Value(), Levels().TotalLevels,
+                             Levels().curLevelCfgName, Game().IsPushMapLevel(),
+                             HallStorageModel::LoadFreeMagic(), JsonUtils::ToJson(Game().opList),
+                             JsonUtils::ToJson(Game().GameCards)),
+        .record = record,
+        .isWon = !Game().GameCards.empty() && SpiderRuleUtility::IsGameVictory(Game().GameCards)};
   }
 
   /// Plays the script, and kills once its command `last` has had that share of its rehearsed time.
@@ -161,7 +164,8 @@ class KillTest : public TableTest {
     Stop();
     CopyFolder(start_, options.dataDir);
     const std::string logFile = temp.path() / "drive.log";
-    const std::time_t now = std::chrono::floor<std::chrono::seconds>(startTime_).time_since_epoch().count();
+    const std::time_t now =
+        std::chrono::floor<std::chrono::seconds>(startTime_).time_since_epoch().count();
     DriveProcess process(fmt::format("--data-dir '{}' --seed {} --language en --now {:%FT%T}",
                                      options.dataDir.string(), *options.seed, fmt::gmtime(now)),
                          logFile);
@@ -181,7 +185,7 @@ class KillTest : public TableTest {
     ExpectScreenIsModel();
     EXPECT_THAT(log.Problems(), IsEmpty());
     // Automatic collection is many moves, and is offered again after any of them.
-    if (action.actsByItself && action.after.isWon && CanPress("btn_auto")) {
+    if (script_[action.begin].text == "press btn_auto" && CanPress("btn_auto")) {
       EXPECT_EQ(ReadProgress().record, action.before.record);
       game->Press("btn_auto");
       game->Settle();
@@ -193,11 +197,12 @@ class KillTest : public TableTest {
       // A won table is followed by a new deal.
       const bool isFresh = Levels().PlayLevels == 1 && Game().Moves == 0 && Game().Score == 0 &&
                            Game().opList.empty() && !Game().IsPushMapLevel();
-      return found.record == expected.record && (expected.isWon ? isFresh : found.table == expected.table);
+      return found.record == expected.record &&
+             (expected.isWon ? isFresh : found.table == expected.table);
     };
-    EXPECT_TRUE(isAt(action.after) || (!mustBeDone && isAt(action.before)))
-        << fmt::format("found {}\n{}\n\nbefore {}\n{}\n\nafter {}\n{}", found.table, found.record,
-                       action.before.table, action.before.record, action.after.table, action.after.record);
+    EXPECT_TRUE(isAt(action.after) || (!mustBeDone && isAt(action.before))) << fmt::format(
+        "found {}\n{}\n\nbefore {}\n{}\n\nafter {}\n{}", found.table, found.record,
+        action.before.table, action.before.record, action.after.table, action.after.record);
   }
 
   const std::filesystem::path start_ = temp.path() / "start";
@@ -229,8 +234,8 @@ TEST_F(KillTest, WhileRunsAreCollected) {
 }
 
 TEST_F(KillTest, UnderTheWand) {
-  Resume(EndGame({"Qs 4s | Ks", "Qs 4s | Ks", "Ts 3s | Js", "Ts 3s | Js", "8s 2s | 9s", "8s 2s | 9s",
-                  "6s As | 7s", "6s As | 7s", "5s", "5s"}));
+  Resume(EndGame({"Qs 4s | Ks", "Qs 4s | Ks", "Ts 3s | Js", "Ts 3s | Js", "8s 2s | 9s",
+                  "8s 2s | 9s", "6s As | 7s", "6s As | 7s", "5s", "5s"}));
   BeginRehearsalAtTable();
   Open({"btn_close", "btn_hint"});
   Act("wand", "press btn_wand");

@@ -1,6 +1,5 @@
 #include "play/endurance/rich_folder.h"
 
-
 #include <thread>
 
 #include "engine/assets/content_layout.h"
@@ -33,7 +32,7 @@ constexpr int kStillBackground = 2, kAnimatedBackground = 3, kServedBack = 2, kS
 /// What a player stores only after a long time, or on another device.
 const PreferenceValues kRareValues = {{"ServerHost", 0},
                                       {"LanguageNew", "LanguageNew0"},
-                                      
+
                                       {"InterstitialAdPlayed", 4},
                                       {"FreeMagic", 1},
                                       {"OpenRateUs", 0},
@@ -72,7 +71,8 @@ void RichFolderTest::DownloadEverything() {
   server.Serve("/alps", ReadFile(group.BundleFile("alps.ab")));
   server.Serve("/back", Png(kPicture));
   server.Serve("/preview", Png(kPreview));
-  server.Serve("/face", ReadFile(DefaultContentDir() / content_layout::kBundleFolder / "card_face_3.ab"));
+  server.Serve("/face",
+               ReadFile(DefaultContentDir() / content_layout::kBundleFolder / "card_face_3.ab"));
   ShipCatalogues({BuiltIn(57), Served(70), Served(71, /*animated=*/true)},
                  {{.id = 1, .isLocal = true}, {.id = 2, .url = server.Url("/back")}},
                  {{.id = 1, .isLocal = true},
@@ -85,16 +85,20 @@ void RichFolderTest::DownloadEverything() {
       "spiderLevels":{"fixedLevels":"2"},"common":{"pushMapConfig":"2","imageConfig":"2"}})"));
   server.Serve("/files/spider/fixedLevels_2.json",
                JsonUtils::ToJson(LevelConfig{"2", {deals.begin(), deals.begin() + 5}}));
-  server.Serve("/files/spider/pushMapConfig_2.json", fmt::format(R"({{"actData":{{"1":{{"levelGroup":[
+  server.Serve("/files/spider/pushMapConfig_2.json",
+               fmt::format(R"({{"actData":{{"1":{{"levelGroup":[
       {{"levelCount":48,"imgLevel":[6],"imgIds":["2"]}},
-      {{"remoteAb":{{"alps":"{}"}},"levelCount":24,"imgLevel":[49],"imgIds":["10"]}}]}}}}}})", server.Url("/alps")));
-  server.Serve("/files/spider/imageConfig_2.json", R"({"imgData":{"10":{"path":"alps/photo.png"}}})");
+      {{"remoteAb":{{"alps":"{}"}},"levelCount":24,"imgLevel":[49],"imgIds":["10"]}}]}}}}}})",
+                           server.Url("/alps")));
+  server.Serve("/files/spider/imageConfig_2.json",
+               R"({"imgData":{"10":{"path":"alps/photo.png"}}})");
 
   options.deploymentFile = temp.path() / "deployment.json";
   ReplaceFile(options.deploymentFile, fmt::format(R"({{"outerServerHost":"{}"}})", server.Url()));
   StartQuickly();
   for (const auto& [key, value] : kRareValues) {
-    if (const auto* number = std::get_if<std::int64_t>(&value)) GetPreferences().SetInt(key, *number);
+    if (const auto* number = std::get_if<std::int64_t>(&value))
+      GetPreferences().SetInt(key, *number);
     if (const auto* real = std::get_if<double>(&value)) GetPreferences().SetFloat(key, *real);
     if (const auto* text = std::get_if<std::string>(&value)) GetPreferences().SetString(key, *text);
   }
@@ -210,8 +214,10 @@ void RichFolderTest::Follow(std::initializer_list<std::string_view> buttons) {
 /// The game's time stands still meanwhile, so a slow server changes nothing.
 void RichFolderTest::FinishTransfers() {
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  while (!game->runtime().IsCovered() && (!services::WorkQueue::Instance().IsEmpty() || GetHttp().IsBusy())) {
-    if (std::chrono::steady_clock::now() > giveUp) throw std::runtime_error("a transfer does not end");
+  while (!game->runtime().IsCovered() &&
+         (!services::WorkQueue::Instance().IsEmpty() || GetHttp().IsBusy())) {
+    if (std::chrono::steady_clock::now() > giveUp)
+      throw std::runtime_error("a transfer does not end");
     if (GetHttp().IsBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     game->runtime().Frame(0);
   }
@@ -226,7 +232,8 @@ void RichFolderTest::ReturnToTable() {
 }
 
 void RichFolderTest::EarnAReward() {
-  SendCommand<services::TryShowRewardAdCommand>(services::ENUM_AD_LOCATION::UseMagicWandReward, [] {});
+  SendCommand<services::TryShowRewardAdCommand>(services::ENUM_AD_LOCATION::UseMagicWandReward,
+                                                [] {});
   for (int frame = 0; frame < 35; ++frame) game->Step();
   Follow({"btn_close"});
 }

@@ -25,7 +25,7 @@ class DailyTest : public MenuTest {
   /// Wins the deal on the table by its stored line, and goes on from the result to the calendar.
   void Win(bool restartHalfway) {
     // A first win would bring up the journey's tip.
-    GetModel<themes::PushMapActivityModel>()->unlockPushMapNeedLevel.SetValue(9);
+    GetModel<themes::PushMapActivityModel>()->unlockPushMapNeedLevel.SetValue(0);
     const Line line = WinningLines(Levels().curLevelCfgName).at(Levels().curLevelIndex);
     for (std::size_t step = 0; step < line.size(); ++step) {
       if (restartHalfway && step == line.size() / 2) StartAndSettle();

@@ -14,7 +14,6 @@
 #include "shell/tables/panel_res.h"
 #include "spider/rules/spider_rule_utility.h"
 #include "support/data_folder.h"
-#include "themes/journey/push_map_activity_model.h"
 
 // Each test first rehearses a few actions, noting the game after each. Then build/drive plays the
 // same commands, again and again, and is killed somewhere in one of the actions.
@@ -144,10 +143,9 @@ class KillTest : public TableTest {
       record += fmt::format("{} suits: {} won of {} in {} moves\n", suits, data.GamesWon,
                             data.GamesPlayed, data.TotalMoves);
     }
-    const auto& journey = *GetModel<themes::PushMapActivityModel>();
     record += fmt::format("days {}, level {}, photos {}",
                           JsonUtils::ToJson(HallStorageModel::LoadSpiderDailyChallenge()),
-                          journey.completeLevel(), journey.unlockImgIds());
+                          Journey().completeLevel(), Journey().unlockImgIds());
     return {
         .table = fmt::format("score {}, moves {}, deal {} of {}, journey {}, wand {}\n{}\n{}",
                              Game().Score.Value(), Game().Moves.Value(), Levels().TotalLevels,
@@ -271,16 +269,15 @@ TEST_F(KillTest, InADailyWin) {
 
 TEST_F(KillTest, InAJourneyWinThatEarnsAPhoto) {
   StartAndSettle();
-  auto& journey = *GetModel<themes::PushMapActivityModel>();
-  journey.ReduceUnlockPushMapNeedLevel();
-  journey.needShowPushMapUnlockTip.SetValue(false);
-  journey.ClearWaitShowPhoto();
-  for (int level = 1; level <= 5; ++level) journey.CurMapLevelComplete();
+  Journey().ReduceUnlockPushMapNeedLevel();
+  Journey().needShowPushMapUnlockTip.SetValue(false);
+  Journey().ClearWaitShowPhoto();
+  for (int level = 1; level <= 5; ++level) Journey().CurMapLevelComplete();
   SendEvent(NewDealGameEvent{.gameMode = ENUM_GAME_MODE::pushMap});
   SkipToLastMove();
   BeginRehearsalAtTable();
   Win(Tap(Table1));
-  EXPECT_THAT(GetModel<themes::PushMapActivityModel>()->unlockImgIds(), ElementsAre("1", "2"));
+  EXPECT_THAT(Journey().unlockImgIds(), ElementsAre("1", "2"));
   Open({"btn_ok", "btn_close"});
   Run("wait 3");
   Act("journey deal", "press btn_play");

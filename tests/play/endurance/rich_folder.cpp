@@ -7,16 +7,13 @@
 #include "engine/storage/files.h"
 #include "framework/json/json_utils.h"
 #include "services/ads/ad_commands.h"
-#include "services/web/work_queue.h"
 #include "shell/events/game_events.h"
 #include "shell/records/level_records.h"
 #include "shell/tables/panel_res.h"
-#include "spider/model/spider_game_model.h"
 #include "support/fixture_content.h"
 #include "support/game/back_end_test.h"
 #include "support/game/boards.h"
 #include "support/game/proven_deals.h"
-#include "themes/journey/push_map_activity_model.h"
 #include "themes/journey/push_map_commands.h"
 
 namespace vorqa::test {
@@ -93,8 +90,7 @@ void RichFolderTest::DownloadEverything() {
   server.Serve("/files/spider/imageConfig_2.json",
                R"({"imgData":{"10":{"path":"alps/photo.png"}}})");
 
-  options.deploymentFile = temp.path() / "deployment.json";
-  ReplaceFile(options.deploymentFile, fmt::format(R"({{"outerServerHost":"{}"}})", server.Url()));
+  Deploy(BackEndAt(server.Url()));
   StartQuickly();
   for (const auto& [key, value] : kRareValues) {
     if (const auto* number = std::get_if<std::int64_t>(&value))
@@ -138,7 +134,7 @@ void RichFolderTest::LeaveAGameUnfinished() {
   Follow({"btn_pushMap"});
   ReturnToTable();
   EarnAReward();
-  ASSERT_EQ(GetModel<themes::PushMapActivityModel>()->completeLevel(), 49);
+  ASSERT_EQ(Journey().completeLevel(), 49);
 }
 
 /// Gives the running deal other cards.
@@ -215,7 +211,7 @@ void RichFolderTest::Follow(std::initializer_list<std::string_view> buttons) {
 void RichFolderTest::FinishTransfers() {
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
   while (!game->runtime().IsCovered() &&
-         (!services::WorkQueue::Instance().IsEmpty() || GetHttp().IsBusy())) {
+         !AreRequestsFinished()) {
     if (std::chrono::steady_clock::now() > giveUp)
       throw std::runtime_error("a transfer does not end");
     if (GetHttp().IsBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -99,6 +99,11 @@ void DamageKey(const std::filesystem::path& folder, const std::string& key, Dama
 
 /// Whether damage to one key or file may change another.
 bool MayChange(const std::string& damaged, const std::string& other) {
+  // The clocks run only in a game that has begun, and one of them only on the first day.
+  if (other == "SpiderGameTime" || other == "PlayerFirstDayPlayedTime") {
+    return damaged == other || damaged == "SpiderGameCards" || damaged == "SpiderGameMoves" ||
+           damaged == "FirstLaunchTime";
+  }
   // A lost table is dealt anew.
   if (damaged == "SpiderGameCards") {
     return other.starts_with("SpiderGame") || other.starts_with("SpiderCur") ||
@@ -107,7 +112,6 @@ bool MayChange(const std::string& damaged, const std::string& other) {
   }
   // An early time stamp looks like an update of the game, after which all is fetched again.
   if (damaged == "config/configVersion.json") return other.starts_with("config/");
-  if (damaged == "FirstLaunchTime" && other == "PlayerFirstDayPlayedTime") return true;
   // Whether a banner shows, and is counted, depends on much.
   if (other.starts_with("_ad")) return true;
   return other == damaged;

@@ -210,8 +210,7 @@ void RichFolderTest::Follow(std::initializer_list<std::string_view> buttons) {
 /// The game's time stands still meanwhile, so a slow server changes nothing.
 void RichFolderTest::FinishTransfers() {
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  while (!game->runtime().IsCovered() &&
-         !AreRequestsFinished()) {
+  while (!game->runtime().IsCovered() && !AreRequestsFinished()) {
     if (std::chrono::steady_clock::now() > giveUp)
       throw std::runtime_error("a transfer does not end");
     if (GetHttp().IsBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -7,12 +7,6 @@
 #include "engine/runtime/runtime.h"
 
 namespace vorqa::celebration {
-namespace {
-
-// Sums of frame times fall a hair short of round numbers.
-constexpr double kTimeTolerance = 1e-5;
-
-}  // namespace
 
 Vec3 OnCircle(float radius, float angle) {
   return radius * Vec3(std::cos(glm::radians(angle)), std::sin(glm::radians(angle)), 0);

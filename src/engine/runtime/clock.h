@@ -11,6 +11,9 @@ namespace vorqa::engine {
 /// A moment on the device's wall clock, without a time zone.
 using DateTime = std::chrono::local_time<std::chrono::milliseconds>;
 
+/// Seconds by which sums of frame times and of float waits may fall short of round numbers.
+inline constexpr double kTimeTolerance = 1e-5;
+
 /// Game time, which advances with frames, and the wall clock.
 class Clock {
  public:

@@ -135,8 +135,6 @@ Runtime& Runtime::Current() {
   return *current;
 }
 
-bool Runtime::Exists() { return current != nullptr; }
-
 Clock& GetClock() { return Runtime::Current().clock(); }
 Random& GetRandom() { return Runtime::Current().random(); }
 Scene& GetScene() { return Runtime::Current().scene(); }

@@ -61,7 +61,6 @@ class Runtime {
   ~Runtime();
 
   static Runtime& Current();
-  static bool Exists();
 
   /// Runs one frame, up to but not including drawing. `seconds` have passed since the last.
   void Frame(double seconds);

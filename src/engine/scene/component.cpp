@@ -40,15 +40,6 @@ void Component::FinishDestroy() {
   MarkDestroyed();
 }
 
-void Component::DestroyComponent() {
-  if (dying_) return;
-  FinishDestroy();
-  auto& siblings = node_->components_;
-  const auto self = std::ranges::find(siblings, this, &std::unique_ptr<Component>::get);
-  GetScene().destroyed_.push_back(std::move(*self));
-  siblings.erase(self);
-}
-
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
   return IsDestroyed() ? RoutineHandle() : GetScene().routines().Start(this, std::move(routine));
 }

@@ -24,9 +24,6 @@ class Component : public Object {
   /// Enabled, on a node that is active in the scene, and not destroyed.
   bool IsRunning() const { return running_; }
 
-  /// Removes this component alone; `node()->Destroy()` removes the whole node.
-  void DestroyComponent();
-
   /// Names the fields that templates set, clips animate and copies take over, and the actions that
   /// templates bind signals to. An override calls its base class's first.
   virtual void Describe(Fields&) {}

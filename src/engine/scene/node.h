@@ -138,9 +138,8 @@ class Node final : public Object {
   void SetSizeDelta(Vec2 delta);
   Vec2 Size() const;
   void SetSize(Vec2 size);
-  /// The lower left and upper right corners' offsets from their anchors.
+  /// The lower left corner's offset from its anchor; SetOffsets also takes the upper right one's.
   Vec2 OffsetMin() const { return Vec2(offset_) - sizeDelta_ * pivot_; }
-  Vec2 OffsetMax() const { return OffsetMin() + sizeDelta_; }
   void SetOffsets(Vec2 min, Vec2 max);
   /// Fills the parent's rectangle.
   void Stretch();

@@ -8,12 +8,6 @@
 #include "engine/scene/routine_scheduler.h"
 
 namespace vorqa::engine {
-namespace {
-
-// Sums of frame times and of float waits fall a hair short of round numbers.
-constexpr double kTimeTolerance = 1e-5;
-
-}  // namespace
 
 /// A started routine with the routines it is awaiting, and what the innermost one waits for.
 struct detail::RoutineRun {

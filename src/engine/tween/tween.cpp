@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/guard.h"
+#include "engine/runtime/clock.h"
 #include "engine/runtime/service.h"
 
 namespace vorqa::engine {
@@ -52,9 +53,6 @@ struct detail::TweenState {
 namespace {
 
 using State = detail::TweenState;
-
-// Sums of frame times fall a hair short of round numbers.
-constexpr double kTimeTolerance = 1e-5;
 
 /// Every tween, those inside sequences too, oldest first.
 struct TweenList {

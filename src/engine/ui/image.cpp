@@ -63,10 +63,6 @@ void DescribeFit(Fields& fields, Fit& fit) { fields("fit", fit, {"stretch", "con
 
 }  // namespace
 
-void Image::SetNativeSize() {
-  if (sprite) node()->SetSize(sprite->Size());
-}
-
 void Image::Paint(Painter& painter) {
   const Rect space = node()->LocalRect();
   const bool sliced = sprite && slice != Vec4(0);

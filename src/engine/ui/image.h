@@ -29,9 +29,6 @@ class Image final : public Graphic {
   /// For a sprite without a slice.
   Fit fit = Fit::Stretch;
 
-  /// Gives the node the sprite's nominal size.
-  void SetNativeSize();
-
   void Paint(Painter& painter) override;
   void Describe(Fields& fields) override;
 };

@@ -36,8 +36,6 @@ void Listeners::Remove(Identity identity) {
   if (latest != entries.rend()) entries.erase(std::next(latest).base());
 }
 
-void Listeners::Clear() { list_->entries.clear(); }
-
 void Listeners::Call(const void* value) const {
   for (const auto& entry : std::vector(list_->entries)) {
     if (!entry->owner.IsStale()) entry->call(value);

@@ -72,7 +72,6 @@ class Listeners {
   void Remove(Self* self) {
     Remove(IdentityOf<Method>(self));
   }
-  void Clear();
 
   /// `value` points at the type that the listeners take. An exception stops the call.
   void Call(const void* value) const;

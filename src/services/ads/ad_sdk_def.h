@@ -55,14 +55,17 @@ struct AdShowEvent {
   ENUM_AD_TYPE adType;
 };
 
+/// An ad is ready to show.
 struct AdLoadedEvent {
   ENUM_AD_TYPE adType;
 };
 
+/// An ad has left the screen.
 struct AdClosedEvent {
   ENUM_AD_TYPE adType;
 };
 
+/// The ads service could not show an ad that it had loaded.
 struct AdShowFailedEvent {
   ENUM_AD_TYPE adType;
 };

@@ -47,6 +47,7 @@ struct AdjustBlurByAlphaEvent {
   float AlphaValue = 0;
 };
 
+/// The background is sharp again.
 struct HideBlurBgEvent {};
 
 }  // namespace vorqa::shell

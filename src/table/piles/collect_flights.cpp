@@ -196,6 +196,7 @@ Sequence Gun(const Flight& f) {
   return LeaveExCard(f, line);
 }
 
+/// One way for a run to fly, with the times that the table goes by.
 struct Choreography {
   Sequence (*fly)(const Flight&);
   float collectTime, aceTime;

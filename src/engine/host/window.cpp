@@ -24,6 +24,11 @@ constexpr auto kAwakeAfterPicture = 100ms;
 constexpr auto kAwakeAfterLaunch = 3000ms;  // loading goes by frames, behind a still picture
 constexpr auto kIdleFrame = 80ms;           // less than Clock::kLongestFrame, so no time is lost
 
+// Software GL pays for each frame with the CPU, so what moves while nobody plays (the automatic
+// hint, an animated background) gets fewer. The time is longer than any celebration.
+constexpr auto kUnattendedAfter = 14s;
+constexpr int kUnattendedFrameRate = 30;
+
 /// The share of the screen above which all of it is drawn again.
 constexpr float kLargeChange = 0.6f;
 constexpr int kSmallestSide = 160;
@@ -75,7 +80,7 @@ Window::Window(Runtime& runtime, const std::string& title)
 
 void Window::Run() {
   SDL_ShowWindow(window_);
-  lastFrame_ = nextFrame_ = Now();
+  lastFrame_ = nextFrame_ = lastInput_ = Now();
   StayAwake(kAwakeAfterLaunch);
   for (AwaitFrame(); !runtime_.WantsToQuit(); AwaitFrame()) {
     const Time previous = std::exchange(lastFrame_, Now());
@@ -95,8 +100,14 @@ void Window::AwaitFrame() {
   if (runtime_.IsPaused()) AwaitReturn();
 
   // Counting from when the frame was due keeps the rate exact; a late frame is not made up for.
-  const auto period = std::chrono::nanoseconds(1s) / std::max(GetDisplay().targetFrameRate, 1);
+  const auto period = std::chrono::nanoseconds(1s) / FrameRate();
   nextFrame_ = std::max<Time>(nextFrame_ + period, Now());
+}
+
+int Window::FrameRate() const {
+  const int target = std::max(GetDisplay().targetFrameRate, 1);
+  const bool saves = Service<Surface>().CanShowParts() && Now() - lastInput_ > kUnattendedAfter;
+  return saves ? std::min(target, kUnattendedFrameRate) : target;
 }
 
 void Window::AwaitReturn() {
@@ -138,6 +149,7 @@ void Window::Handle(const SDL_Event& event) {
     default:
       return;
   }
+  lastInput_ = Now();
   StayAwake(kAwakeAfterInput);
 }
 

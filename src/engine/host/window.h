@@ -26,6 +26,7 @@ class Window {
   using Time = std::chrono::steady_clock::time_point;
 
   void AwaitFrame();
+  int FrameRate() const;
   void AwaitReturn();
   void Handle(const SDL_Event& event);
   void HandleWindow(const SDL_WindowEvent& event);
@@ -39,7 +40,7 @@ class Window {
   DrawList list_, shown_;
   bool mustRedraw_ = true;
   bool bufferIsCurrent_ = false;  // the window's back buffer holds the picture of `shown_`
-  Time lastFrame_, nextFrame_, awakeUntil_;
+  Time lastFrame_, nextFrame_, lastInput_, awakeUntil_;
 };
 
 }  // namespace vorqa::engine

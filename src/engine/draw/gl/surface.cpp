@@ -16,6 +16,9 @@
 #ifdef __SANITIZE_ADDRESS__
 // SDL talks to the desktop through D-Bus, whose library loses a buffer that we never see.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// The GL driver keeps thread-local data on the heap. When that happens to lie 16 bytes into a page,
+// g++ 12's sanitizer takes what is before it for its size, and the leak check crashes at exit.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace vorqa::engine {

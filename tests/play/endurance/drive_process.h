@@ -1,10 +1,10 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdio>
 #include <optional>
 #include <string>
+
+#include "drive/desktop/child_process.h"
 
 namespace vorqa::test {
 
@@ -19,10 +19,10 @@ class DriveProcess {
   /// Waits for the next answer; there is none once the process has ended and all have been read.
   std::optional<std::string> Receive();
   /// Sends SIGKILL, and tells whether that is what ended it.
-  bool Kill();
+  bool Kill() { return process_->End(); }
 
  private:
-  pid_t id_;
+  std::optional<drive::ChildProcess> process_;
   std::FILE* channel_;
 };
 

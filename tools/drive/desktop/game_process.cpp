@@ -1,8 +1,6 @@
 #include "drive/desktop/game_process.h"
 
 #include <fmt/format.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -14,34 +12,22 @@
 
 namespace vorqa::drive {
 
-GameProcess::GameProcess(const std::filesystem::path& dataDir) {
-  const std::filesystem::path program = DefaultContentDir().parent_path() / "spider";
-  const std::string command = fmt::format(
-      "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec '{0}' --data-dir '{1}' 2>'{1}.log'",
-      program.string(), dataDir.string());
-  id_ = fork();
-  if (id_ < 0) throw std::runtime_error("cannot start the game");
-  if (id_ == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
-    _exit(1);
-  }
-}
-
-GameProcess::~GameProcess() {
-  kill(id_, SIGKILL);
-  waitpid(id_, nullptr, 0);
-}
+GameProcess::GameProcess(const std::filesystem::path& dataDir)
+    : process_(
+          fmt::format(
+              "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec '{0}' --data-dir '{1}' 2>'{1}.log'",
+              (DefaultContentDir().parent_path() / "spider").string(), dataDir.string()),
+          SIGKILL) {}
 
 double GameProcess::CpuSeconds() const {
   clockid_t clock;
   timespec time;
-  if (clock_getcpuclockid(id_, &clock) != 0 || clock_gettime(clock, &time) != 0)
+  if (clock_getcpuclockid(process_.id(), &clock) != 0 || clock_gettime(clock, &time) != 0)
     throw std::runtime_error("cannot read the game's CPU time");
   return time.tv_sec + time.tv_nsec / 1e9;
 }
 
-std::int64_t GameProcess::ResidentBytes() const { return drive::ResidentBytes(id_); }
+std::int64_t GameProcess::ResidentBytes() const { return drive::ResidentBytes(process_.id()); }
 
 std::int64_t ResidentBytes(pid_t process) {
   std::int64_t allPages = 0, residentPages = 0;

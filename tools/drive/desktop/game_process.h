@@ -1,9 +1,9 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <filesystem>
+
+#include "drive/desktop/child_process.h"
 
 namespace vorqa::drive {
 
@@ -12,8 +12,6 @@ namespace vorqa::drive {
 class GameProcess {
  public:
   explicit GameProcess(const std::filesystem::path& dataDir);
-  GameProcess(const GameProcess&) = delete;
-  ~GameProcess();
 
   /// Of all its threads so far.
   double CpuSeconds() const;
@@ -21,7 +19,7 @@ class GameProcess {
   std::int64_t ResidentBytes() const;
 
  private:
-  pid_t id_;
+  ChildProcess process_;
 };
 
 /// How much of a running process is in main memory.

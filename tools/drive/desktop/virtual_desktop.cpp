@@ -1,11 +1,9 @@
 #include "drive/desktop/virtual_desktop.h"
 
 #include <fmt/format.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/storage/files.h"
@@ -23,13 +21,7 @@ VirtualDesktop::VirtualDesktop(IVec2 size, const std::filesystem::path& folder)
       "exec Xvfb -displayfd 3 -screen 0 {}x{}x24 -fbdir '{}' -nolisten tcp -noreset -nocursor "
       "3>'{}'",
       size.x, size.y, folder.string(), numberFile.string());
-  server_ = fork();
-  if (server_ < 0) throw std::runtime_error("cannot start Xvfb");
-  if (server_ == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
-    execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
-    _exit(1);
-  }
+  server_.emplace(command, SIGTERM);
   if (!Eventually([&] { return ReadFile(numberFile).ends_with('\n'); })) {
     throw std::runtime_error("Xvfb did not start");
   }
@@ -39,8 +31,6 @@ VirtualDesktop::VirtualDesktop(IVec2 size, const std::filesystem::path& folder)
 
 VirtualDesktop::~VirtualDesktop() {
   previousDisplay_ ? setenv("DISPLAY", previousDisplay_->c_str(), true) : unsetenv("DISPLAY");
-  kill(server_, SIGTERM);
-  waitpid(server_, nullptr, 0);
 }
 
 std::string VirtualDesktop::Xdotool(const std::string& arguments) const {

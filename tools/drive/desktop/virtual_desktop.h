@@ -1,12 +1,11 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "drive/desktop/child_process.h"
 #include "engine/draw/bitmap.h"
 
 namespace vorqa::drive {
@@ -26,7 +25,7 @@ class VirtualDesktop {
  private:
   IVec2 size_;
   std::filesystem::path folder_;
-  pid_t server_ = 0;
+  std::optional<ChildProcess> server_;
   std::optional<std::string> previousDisplay_;
 };
 

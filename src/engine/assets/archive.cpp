@@ -4,6 +4,8 @@
 #include <openssl/hmac.h>
 #include <zip.h>
 
+#include <fmt/format.h>
+
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -23,6 +25,42 @@ using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 
 void Require(bool condition, const char* reason) {
   if (!condition) throw std::runtime_error(reason);
+}
+
+/// Our reason, then libzip's, which is asked for only on failure.
+template <typename LibzipReason>
+void Require(bool condition, const char* reason, LibzipReason libzipReason) {
+  if (!condition) throw std::runtime_error(fmt::format("{} ({})", reason, libzipReason()));
+}
+
+/// Holds what libzip says when it fails to open an archive.
+class ZipError {
+ public:
+  ZipError() { zip_error_init(&error_); }
+  explicit ZipError(int code) { zip_error_init_with_code(&error_, code); }
+  ZipError(const ZipError&) = delete;
+  ~ZipError() { zip_error_fini(&error_); }
+
+  zip_error_t* get() { return &error_; }
+  std::string What() { return zip_error_strerror(&error_); }
+
+ private:
+  zip_error_t error_;
+};
+
+/// libzip 1.7 fills two static tables on its first opening of an archive, without a lock. A thread
+/// that sees them half filled takes a writable buffer for read-only and refuses to make an archive.
+/// So the first opening in the process happens here, once, before any other thread's.
+void PrepareLibzip() {
+  [[maybe_unused]] static const bool prepared = [] {
+    zip_source_t* source = zip_source_buffer_create(nullptr, 0, 0, nullptr);
+    if (zip_t* archive = source ? zip_open_from_source(source, ZIP_TRUNCATE, nullptr) : nullptr) {
+      zip_discard(archive);
+    } else {
+      zip_source_free(source);
+    }
+    return true;
+  }();
 }
 
 unsigned char* Bytes(char* text) { return reinterpret_cast<unsigned char*>(text); }
@@ -57,24 +95,27 @@ void AddFile(zip_t* archive, const ArchiveFile& file) {
   Source source(zip_source_buffer(archive, file.bytes.data(), file.bytes.size(), 0),
                 zip_source_free);
   const zip_int64_t index = zip_file_add(archive, file.path.c_str(), source.get(), 0);
-  Require(index >= 0, "a file cannot be added to the archive");
+  Require(index >= 0, "a file cannot be added to the archive",
+          [&] { return zip_strerror(archive); });
   source.release();
   const zip_int32_t method = IsWorthCompressing(file.path) ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
   Require(file.note.size() <= ZIP_UINT16_MAX &&
               zip_set_file_compression(archive, index, method, /*level=*/3) == 0 &&
               zip_file_set_dostime(archive, index, 0, kFirstDosDate, 0) == 0 &&
               zip_file_set_comment(archive, index, file.note.data(), file.note.size(), 0) == 0,
-          "a file cannot be described in the archive");
+          "a file cannot be described in the archive", [&] { return zip_strerror(archive); });
 }
 
 std::string ReadWhole(zip_source_t* source) {
   zip_stat_t stat;
   Require(zip_source_stat(source, &stat) == 0 && zip_source_open(source) == 0,
-          "the archive cannot be read back");
+          "the archive cannot be read back",
+          [&] { return zip_error_strerror(zip_source_error(source)); });
   std::string bytes(stat.size, '\0');
   const zip_int64_t read = zip_source_read(source, bytes.data(), bytes.size());
+  Require(read == std::ssize(bytes), "the archive cannot be read back",
+          [&] { return zip_error_strerror(zip_source_error(source)); });
   zip_source_close(source);
-  Require(read == std::ssize(bytes), "the archive cannot be read back");
   return bytes;
 }
 
@@ -84,26 +125,36 @@ std::string WriteArchive(std::span<const ArchiveFile* const> files) {
   // libzip writes nothing for an archive without files: this is the bare end record.
   if (files.empty()) return "PK\5\6" + std::string(18, '\0');
 
-  const Source buffer(zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
+  PrepareLibzip();
+  ZipError error;
+  const Source buffer(zip_source_buffer_create(nullptr, 0, 0, error.get()), zip_source_free);
+  Require(buffer != nullptr, "the archive cannot be made", [&] { return error.What(); });
   std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
-      zip_open_from_source(buffer.get(), ZIP_TRUNCATE, nullptr), zip_discard);
-  Require(archive != nullptr, "the archive cannot be made");
+      zip_open_from_source(buffer.get(), ZIP_TRUNCATE, error.get()), zip_discard);
+  Require(archive != nullptr, "the archive cannot be made", [&] { return error.What(); });
   zip_source_keep(buffer.get());
   for (const ArchiveFile* file : files) AddFile(archive.get(), *file);
-  Require(zip_close(archive.get()) == 0, "the archive cannot be written");
+  Require(zip_close(archive.get()) == 0, "the archive cannot be written",
+          [&] { return zip_strerror(archive.get()); });
   archive.release();
   return ReadWhole(buffer.get());
 }
 
-ArchiveReader::ArchiveReader(const std::filesystem::path& file)
-    : zip_(zip_open(file.c_str(), ZIP_RDONLY, nullptr)) {
-  Require(zip_, "it is no zip archive");
+ArchiveReader::ArchiveReader(const std::filesystem::path& file) {
+  PrepareLibzip();
+  int code = ZIP_ER_OK;
+  zip_ = zip_open(file.c_str(), ZIP_RDONLY, &code);
+  Require(zip_, "it is no zip archive", [&] { return ZipError(code).What(); });
 }
 
 ArchiveReader::ArchiveReader(std::string_view bytes) {
-  Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free);
-  zip_ = zip_open_from_source(source.get(), ZIP_RDONLY, nullptr);
-  Require(zip_, "it holds no zip archive");
+  PrepareLibzip();
+  ZipError error;
+  Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, error.get()),
+                zip_source_free);
+  Require(source != nullptr, "it holds no zip archive", [&] { return error.What(); });
+  zip_ = zip_open_from_source(source.get(), ZIP_RDONLY, error.get());
+  Require(zip_, "it holds no zip archive", [&] { return error.What(); });
   source.release();
 }
 
@@ -113,7 +164,8 @@ std::vector<ArchiveReader::Entry> ArchiveReader::Entries() const {
   std::vector<Entry> entries;
   for (zip_int64_t index = 0, count = zip_get_num_entries(zip_, 0); index < count; ++index) {
     zip_stat_t stat;
-    Require(zip_stat_index(zip_, index, 0, &stat) == 0, "its directory is damaged");
+    Require(zip_stat_index(zip_, index, 0, &stat) == 0, "its directory is damaged",
+            [&] { return zip_strerror(zip_); });
     const char* note = zip_file_get_comment(zip_, index, nullptr, ZIP_FL_ENC_RAW);
     entries.push_back({stat.name, note ? note : "", stat.index, stat.size, stat.crc});
   }
@@ -126,9 +178,12 @@ std::string ArchiveReader::Read(const Entry& entry) const {
   std::string bytes(entry.size, '\0');
   char beyond;
   // The checksum is verified by the read that meets the end.
-  if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
+  if (!file)
+    throw std::runtime_error(fmt::format("{} is damaged ({})", entry.path, zip_strerror(zip_)));
+  if (zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
       zip_fread(file.get(), &beyond, 1) != 0) {
-    throw std::runtime_error(entry.path + " is damaged");
+    throw std::runtime_error(
+        fmt::format("{} is damaged ({})", entry.path, zip_file_strerror(file.get())));
   }
   return bytes;
 }

@@ -37,7 +37,7 @@ forbid("nothing depends on start-up"
 # Libraries
 forbid("platform libraries are for the engine's .cpp files"
        IN . NOT_IN "engine/[^ ]*\\.cpp"
-       INCLUDE "<(SDL|GLES|EGL|curl/|sqlite3|zip\\.h|openssl/|ft2build)")
+       INCLUDE "<(SDL|GLES|EGL|curl/|sqlite3|zip\\.h|openssl/|ft2build|hb[.-])")
 forbid("headers use engine/core/json_fwd.h"
        IN "[^ ]*\\.h" INCLUDE "<nlohmann/json\\.hpp")
 

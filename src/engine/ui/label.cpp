@@ -62,11 +62,11 @@ Mesh BuildMesh(const TextBlock& block, const TextFormat& format, const Look& loo
     for (const TextLine& line : block.lines) {
       const float indent = (block.extent.x - line.width * block.size) * look.align.x;
       const Vec2 start = Vec2(place.min.x + indent, place.max.y) + offset;
-      for (const auto& [glyph, fromFallback, x] : line.glyphs) {
+      for (const auto& [glyph, fromFallback, x, y] : line.glyphs) {
         const auto& [texture, rect] =
             glyphs.Get(fromFallback ? format.fallback : format.font, glyph, block.size, outline);
         if (!texture) continue;
-        const Vec2 pen = start + Vec2(x, -line.baseline) * block.size;
+        const Vec2 pen = start + Vec2(x, y - line.baseline) * block.size;
         mesh.Add(texture.get(), {pen + rect.min * block.size, pen + rect.max * block.size}, color);
       }
     }

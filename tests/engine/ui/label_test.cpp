@@ -41,6 +41,7 @@ TEST_F(LabelTest, LinesBreakWhereAReaderExpects) {
       {"あいう。えお", 3.2f, {2, 3, 1}},  // no full stop at the start of a line
       {"あい「うえ」", 3.2f, {2, 2, 2}},  // no opening bracket at its end
       {"mmmmm", 3, {3, 2}},
+      {"fifi", 0.5f, {1, 1}},  // a ligature wider than its line stays whole
   };
   for (const auto& [text, width, expected] : cases) {
     const TextBlock block = Typeset(text, {.font = FontAt("font/regular.ttf"),
@@ -72,11 +73,30 @@ TEST_F(LabelTest, ShrinksUntilAllOfTheTextIsInside) {
 }
 
 TEST_F(LabelTest, MeasuresWithKerningSpacingAndTheFallbackFont) {
-  EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V") - 0.5f);
+  // Open Sans keeps its pairs in an old table, the other two in their positioning rules.
+  const struct {
+    const char* font;
+    std::string left, right;
+  } pairs[] = {
+      {"font/title.ttf", "A", "V"},    {"font/title.ttf", "T", "o"},
+      {"font/title.ttf", "T", "a"},    {"font/title.ttf", "Г", "д"},
+      {"font/regular.ttf", "A", "V"},  {"font/regular.ttf", "Т", "у"},
+      {"font/fallback.ttf", "A", "V"}, {"font/fallback.ttf", "L", "T"},
+  };
+  for (const auto& [font, left, right] : pairs) {
+    label->font = FontAt(font);
+    EXPECT_LT(WidthOf(left + right), WidthOf(left) + WidthOf(right) - 0.5f)
+        << font << ' ' << left + right;
+  }
+  label->font = nullptr;
   EXPECT_NEAR(WidthOf("語"), 40, 0.1f);
   const float plain = WidthOf("HHH ");
+  label->text = "fi";
+  EXPECT_EQ(RecordingPainter(label).quads.size(), 1u) << "a ligature";
   label->letterSpacing = 5;
   EXPECT_NEAR(WidthOf("HHH"), plain + 10, 0.01f);
+  label->text = "fi";
+  EXPECT_EQ(RecordingPainter(label).quads.size(), 2u) << "spaced letters are never joined";
 
   label->grow = Label::Grow::Width;
   RunFrames();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -28,10 +29,20 @@ class Font final : public Asset {
   Font(std::string path, std::string bytes);
   ~Font() override;
 
+  /// A glyph of a shaped text.
+  struct ShapedGlyph {
+    Glyph glyph = 0;
+    std::size_t character = 0;  ///< The first of the characters it shows, by index in the text.
+    float advance = 0;          ///< Its own, as if it stood alone.
+    float adjustment = 0;       ///< Added to the advance by the font's rules, such as its kerning.
+    Vec2 offset{};              ///< From the pen, up positive, as for a mark above a letter.
+  };
+
   Glyph GlyphOf(char32_t character) const;
   bool Has(char32_t character) const { return GlyphOf(character) != 0; }
-  float Advance(Glyph glyph) const;
-  float Kerning(Glyph left, Glyph right) const;
+  /// The glyphs that show `text` by the font's own rules of substitution and positioning, in the
+  /// order of the text. Without `ligatures`, each letter keeps a glyph of its own.
+  std::vector<ShapedGlyph> Shape(std::u32string_view text, bool ligatures) const;
   /// The height of capital letters.
   float CapHeight() const;
 

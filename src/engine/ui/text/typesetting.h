@@ -21,11 +21,11 @@ struct TextFormat {
   bool operator==(const TextFormat&) const = default;
 };
 
-/// A visible glyph, `x` ems from the start of its line.
+/// A visible glyph, `x` ems from the start of its line and `y` up from its baseline.
 struct PlacedGlyph {
   Font::Glyph glyph = 0;
   bool fromFallback = false;
-  float x = 0;
+  float x = 0, y = 0;
 };
 
 /// One line of a text, in ems.

@@ -117,10 +117,14 @@ void ShrinkToFit::Fit() {
     if (child->IsActiveSelf()) placed.push_back(Offset(child->LocalRect(), child->LocalPosition()));
   }
   if (placed.empty()) return;
-  const Vec2 room = node()->LocalRect().Size(), needed = BoundsOf(placed).Size();
+  // Both are in the node's own space, so each side is measured from the pivot that it scales about.
+  const Rect room = node()->LocalRect(), needed = BoundsOf(placed);
   float scale = 1;
   for (int axis : {0, 1}) {
-    if (needed[axis] > room[axis]) scale = std::min(scale, room[axis] / needed[axis]);
+    if (needed.max[axis] > std::max(room.max[axis], 0.f))
+      scale = std::min(scale, std::max(room.max[axis], 0.f) / needed.max[axis]);
+    if (needed.min[axis] < std::min(room.min[axis], 0.f))
+      scale = std::min(scale, std::min(room.min[axis], 0.f) / needed.min[axis]);
   }
   const Vec3 present = node()->LocalScale();
   if (present.x != scale || present.y != scale) node()->SetLocalScale({scale, scale, present.z});

@@ -79,8 +79,8 @@ class GridLayout final : public Layout {
 };
 
 /// Shrinks its node about its pivot until its children fit inside its rectangle, and never grows
-/// it. The children keep their own sizes and places, so a dialog that is taller than the room
-/// between the bars is drawn smaller rather than cut off by them.
+/// it. The children keep their own sizes and places, so that a panel laid out for a tall screen is
+/// drawn smaller on a short one instead of running over what lies around it.
 class ShrinkToFit final : public Component {
  public:
   /// Sets the node's scale now.

@@ -13,9 +13,9 @@ constexpr app::Program kScripted{"drive", "", true};
 
 TEST(CommandLine, ReadsEveryOptionInBothForms) {
   const RuntimeOptions options =
-      ParseCommandLine(kScripted,
-                       Arguments{"--data-dir", "a b", "--size=1080x2400", "--deployment", "d.json",
-                                 "--seed", "7", "--language=de", "--now", "2024-02-29T23:59:01"})
+      ParseCommandLine(kScripted, Arguments{"--data-dir", "a b", "--size=1080x2400", "--deployment",
+                                            "d.json", "--seed", "7", "--language=de", "--now",
+                                            "2024-02-29T23:59:01", "--top-inset", "80"})
           .options;
   EXPECT_EQ(options.dataDir, "a b");
   EXPECT_EQ(options.screenSize, IVec2(1080, 2400));
@@ -23,6 +23,7 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
   EXPECT_EQ(options.seed, 7u);
   EXPECT_EQ(options.language, "de");
   EXPECT_EQ(options.now, std::chrono::local_days(2024y / 2 / 29) + 23h + 59min + 1s);
+  EXPECT_EQ(options.topInset, 80);
 }
 
 TEST(CommandLine, AMistakeNamesItsOption) {
@@ -40,6 +41,7 @@ TEST(CommandLine, AMistakeNamesItsOption) {
       {"--now", "today"},
       {"--now", "2023-02-29T12:00:00"},
       {"--now", "2024-01-01T24:00:00"},
+      {"--top-inset", "-5"},
   };
   for (const Arguments& arguments : mistakes) {
     EXPECT_THAT([&] { ParseCommandLine(kScripted, arguments); },

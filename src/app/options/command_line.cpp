@@ -44,6 +44,11 @@ bool ReadLanguage(std::string_view text, RuntimeOptions& options) {
   return (text.size() == 2 || text.size() == 3) && std::ranges::all_of(text, isLower);
 }
 
+bool ReadTopInset(std::string_view text, RuntimeOptions& options) {
+  options.topInset = ParseNumber<int>(text).value_or(-1);
+  return options.topInset >= 0 && options.topInset <= kLargestSide;
+}
+
 bool ReadNow(std::string_view text, RuntimeOptions& options) {
   using namespace std::chrono;
   constexpr std::string_view kShape = "0000-00-00T00:00:00";
@@ -74,6 +79,8 @@ constexpr Option kOptions[] = {
     {"--seed", "N", "a whole number that fixes the random source", ReadSeed, true},
     {"--language", "CODE", "a code such as de, in place of the system's", ReadLanguage, true},
     {"--now", "TIME", "the clock's start, such as 2024-03-15T12:00:00", ReadNow, true},
+    {"--top-inset", "PX", "the pixels that a notch takes at the top, as on a phone (0)",
+     ReadTopInset, true},
 };
 
 const Option& FindOption(const Program& program, std::string_view name) {

@@ -15,7 +15,8 @@ struct Program {
   std::string_view name;
   /// What its help says above the options.
   std::string_view description;
-  /// It runs off screen on a virtual clock, and also takes --seed, --language and --now.
+  /// It runs off screen on a virtual clock, and also takes --seed, --language, --now and
+  /// --top-inset.
   bool scripted = false;
 };
 

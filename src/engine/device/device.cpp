@@ -45,6 +45,8 @@ bool IsLink(std::string_view url) {
 
 }  // namespace
 
+Device::Device() : safeAreaTopInset(static_cast<float>(Runtime::Current().options().topInset)) {}
+
 const std::string& Device::UniqueId() {
   if (uniqueId_.empty()) {
     const auto seed = Runtime::Current().options().seed;

@@ -25,6 +25,8 @@ struct DeviceFacts {
 /// The machine and the desktop around the game.
 class Device {
  public:
+  Device();
+
   /// 32 random hexadecimal digits that say nothing about the machine. They last as long as the
   /// Runtime, so whoever needs them for longer stores them.
   const std::string& UniqueId();
@@ -43,8 +45,9 @@ class Device {
 
   /// What MoveToBackground does; set by whoever owns the window.
   std::function<void()> onMoveToBackground;
-  /// Logical pixels between the top of the screen and its safe area. A desktop has none.
-  float safeAreaTopInset = 0;
+  /// Logical pixels between the top of the screen and its safe area. A desktop has none, unless
+  /// the options lend it a notch.
+  float safeAreaTopInset;
   bool hasNotch = false;
 
  private:

@@ -29,6 +29,7 @@ struct RuntimeOptions {
   std::optional<std::uint64_t> seed;
   std::optional<DateTime> now;  ///< Makes the wall clock virtual, starting here.
   std::string language;         ///< Stands in for the system's, as "de".
+  int topInset = 0;             ///< Pixels of the screen's top that a notch takes.
   bool offScreen = true;        ///< Nothing reaches the desktop: no sound, no links opened.
 };
 

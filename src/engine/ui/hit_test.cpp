@@ -96,4 +96,17 @@ std::optional<Vec2> ScreenCenter(const Node* node) {
   return camera->WorldToScreen(node->ToWorld({node->LocalRect().Center(), 0}));
 }
 
+std::optional<Rect> ScreenRect(const Node* node) {
+  const Camera* camera = CameraOf(node);
+  if (!camera) return std::nullopt;
+  const Rect local = node->LocalRect();
+  Rect seen{Vec2(INFINITY), Vec2(-INFINITY)};
+  for (const Vec2 corner :
+       {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+    const Vec2 point = camera->WorldToScreen(node->ToWorld({corner, 0}));
+    seen = {glm::min(seen.min, point), glm::max(seen.max, point)};
+  }
+  return seen;
+}
+
 }  // namespace vorqa::engine

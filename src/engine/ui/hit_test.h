@@ -24,4 +24,7 @@ std::optional<Vec3> ScreenToWorld(const Node* node, Vec2 screenPoint);
 /// Where the middle of the node's rectangle is seen. Empty when the node is under no canvas.
 std::optional<Vec2> ScreenCenter(const Node* node);
 
+/// The bounds of where the node's rectangle is seen. Empty when the node is under no canvas.
+std::optional<Rect> ScreenRect(const Node* node);
+
 }  // namespace vorqa::engine

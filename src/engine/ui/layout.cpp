@@ -30,6 +30,8 @@ void CenterAt(Node* child, Vec2 center) {
   }
 }
 
+Rect Offset(Rect rect, Vec3 by) { return {rect.min + Vec2(by), rect.max + Vec2(by)}; }
+
 int DepthOf(const Node* node) { return node ? 1 + DepthOf(node->Parent()) : 0; }
 
 }  // namespace
@@ -108,16 +110,41 @@ void GridLayout::Describe(Fields& fields) {
   fields("spacing", spacing);
 }
 
+void ShrinkToFit::Fit() {
+  std::vector<Rect> placed;
+  for (const Node* child : node()->Children()) {
+    // A child's own scale is left out, so that a panel that pops up is fitted as it will end.
+    if (child->IsActiveSelf()) placed.push_back(Offset(child->LocalRect(), child->LocalPosition()));
+  }
+  if (placed.empty()) return;
+  // Both are in the node's own space, so each side is measured from the pivot that it scales about.
+  const Rect room = node()->LocalRect(), needed = BoundsOf(placed);
+  float scale = 1;
+  for (int axis : {0, 1}) {
+    if (needed.max[axis] > std::max(room.max[axis], 0.f))
+      scale = std::min(scale, std::max(room.max[axis], 0.f) / needed.max[axis]);
+    if (needed.min[axis] < std::min(room.min[axis], 0.f))
+      scale = std::min(scale, std::min(room.min[axis], 0.f) / needed.min[axis]);
+  }
+  const Vec3 present = node()->LocalScale();
+  if (present.x != scale || present.y != scale) node()->SetLocalScale({scale, scale, present.z});
+}
+
+void ShrinkToFit::OnEnable() { RunningList<ShrinkToFit>::Add(this); }
+void ShrinkToFit::OnDisable() { RunningList<ShrinkToFit>::Remove(this); }
+
 void ArrangeLayouts() {
   for (Label* label : RunningList<Label>::All()) label->ApplyGrow();
 
   std::vector<Layout*> layouts = RunningList<Layout>::All();
   std::ranges::sort(layouts, std::greater(), [](Layout* each) { return DepthOf(each->node()); });
   for (Layout* layout : layouts) layout->Arrange();
+  for (ShrinkToFit* fit : RunningList<ShrinkToFit>::All()) fit->Fit();
 }
 
 REGISTER_COMPONENT(RowLayout);
 REGISTER_COMPONENT(ColumnLayout);
 REGISTER_COMPONENT(GridLayout);
+REGISTER_COMPONENT(ShrinkToFit);
 
 }  // namespace vorqa::engine

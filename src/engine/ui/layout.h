@@ -78,7 +78,21 @@ class GridLayout final : public Layout {
   std::vector<Rect> Slots(std::span<Node* const> children) const override;
 };
 
-/// The frame's step: sizes the labels that grow, then arranges every layout, the deepest first.
+/// Shrinks its node about its pivot until its children fit inside its rectangle, and never grows
+/// it. The children keep their own sizes and places, so that a panel laid out for a tall screen is
+/// drawn smaller on a short one instead of running over what lies around it.
+class ShrinkToFit final : public Component {
+ public:
+  /// Sets the node's scale now.
+  void Fit();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+/// The frame's step: sizes the labels that grow, arranges every layout, the deepest first, and
+/// then shrinks whatever must fit.
 void ArrangeLayouts();
 
 }  // namespace vorqa::engine

@@ -21,7 +21,14 @@ void MenuSafeArea::Apply(float inset) {
   node()->SetSizeDelta({node()->SizeDelta().x, inset + kBarHeight});
 }
 
-void TopSafeArea::Apply(float inset) { node()->SetOffsets(node()->OffsetMin(), {0, -inset}); }
+void TopSafeArea::Awake() {
+  offsetMax_ = node()->OffsetMin() + node()->SizeDelta();
+  SafeArea::Awake();
+}
+
+void TopSafeArea::Apply(float inset) {
+  node()->SetOffsets(node()->OffsetMin(), offsetMax_ - Vec2(0, inset));
+}
 
 REGISTER_COMPONENT(MenuSafeArea);
 REGISTER_COMPONENT(TopSafeArea);

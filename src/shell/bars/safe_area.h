@@ -10,9 +10,9 @@ class SafeArea : public Behaviour, ICanRegisterEvent {
  protected:
   /// `inset` is the pixels that the notch takes at the top.
   virtual void Apply(float inset) = 0;
+  void Awake() override;
 
  private:
-  void Awake() override;
   void Start() override { Refresh(); }
   void Refresh();
 };
@@ -22,9 +22,12 @@ class MenuSafeArea final : public SafeArea {
   void Apply(float inset) override;
 };
 
-/// A stretched rectangle whose top moves down by the inset.
+/// A stretched rectangle whose top moves down by the inset from where its template put it.
 class TopSafeArea final : public SafeArea {
+  void Awake() override;
   void Apply(float inset) override;
+
+  Vec2 offsetMax_{};  // without the inset
 };
 
 }  // namespace vorqa::shell

@@ -1,6 +1,8 @@
 #include "table/effects/table_effects.h"
 
 #include "framework/ui/ui_kit.h"
+#include "framework/util/screen_fit.h"
+#include "services/platform/platform.h"
 #include "shell/tables/panel_res.h"
 #include "spider/model/spider_game_model.h"
 #include "table/effects/effect_panels.h"
@@ -24,7 +26,12 @@ Effect* Show(std::string_view panel, Vec3 point) {
 
 }  // namespace
 
-void ShowSpiderWepAni(Vec3 point) { Show<ShowSpiderWebAction>(PanelRes::GAME_SPIDER_WEB, point); }
+void ShowSpiderWepAni(Vec3 target) {
+  // Under a notch the web hangs half of its inset below the King's place.
+  const float lower =
+      services::Platform::Instance().GetSafeAreaMaxY() * 0.5f / GameConfig::PixelsPerUnit;
+  Show<ShowSpiderWebAction>(PanelRes::GAME_SPIDER_WEB, {target.x, target.y - lower, 0});
+}
 
 void ShowMagicWand(Vec3 point) {
   if (auto* wand = Show<UseMagicWandAction>(PanelRes::GAME_MAGIC_WAND, point))

@@ -6,7 +6,8 @@
 // The effect panels, opened at a point of the table's world.
 namespace vorqa::table {
 
-void ShowSpiderWepAni(Vec3 point);
+/// Where the first card of a collect lands.
+void ShowSpiderWepAni(Vec3 target);
 void ShowMagicWand(Vec3 point);
 
 }  // namespace vorqa::table

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "canvas_test.h"
 
 namespace vorqa::test {
@@ -37,6 +39,26 @@ TEST_F(LayoutTest, NestedLayoutsFitTheirContentInOneFrame) {
   EXPECT_EQ(PlaceOf(column, "footer"), Vec2(0, -134));
   EXPECT_EQ(PlaceOf(column, "grid/second"), Vec2(60, 27));
   EXPECT_EQ(PlaceOf(column, "grid/third"), Vec2(-60, -27));
+}
+
+TEST_F(LayoutTest, ShrinkToFitScalesDownByTheTighterSideAndNeverUp) {
+  const struct {
+    const char* child;
+    float scale;
+  } cases[] = {
+      {R"({"size": [200, 100]})", 1},
+      {R"({"size": [800, 150]})", 0.5f},
+      {R"({"size": [100, 600], "scale": 0.01})", 0.5f},  // as it will be once it has popped up
+      {R"({"size": [100, 100], "position": [0, 200]})", 0.6f},
+      {R"({"size": [900, 900], "active": false})", 1},
+  };
+  for (const auto& [child, scale] : cases) {
+    Node* room = Make(
+        fmt::format(R"({{"size": [400, 300], "ShrinkToFit": {{}}, "children": [{}]}})", child));
+    RunFrames();
+    EXPECT_EQ(room->LocalScale(), Vec3(scale, scale, 1)) << child;
+    room->Destroy();
+  }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "play/journey/journey_test.h"
 
 #include "engine/draw/canvas.h"
+#include "engine/ui/image.h"
 #include "framework/ui/ui_root.h"
+#include "play/sound_recorder.h"
 #include "shell/events/web_events.h"
 #include "shell/models/hall_model.h"
 #include "shell/models/user_model.h"
+#include "shell/tables/audio_res.h"
 #include "shell/timers/timer_mgr.h"
 #include "spider/commands/counter_commands.h"
 #include "support/game/boards.h"
@@ -151,6 +154,44 @@ TEST_F(JourneyPlayTest, AWinIsReportedAndEndsTheJourneyDealBeforeItsResultShows)
   SitDown();
   EXPECT_EQ(Journey().completeLevel(), 2);
   EXPECT_FALSE(Game().IsPushMapLevel() || Game().HaveCutPushMapLevel);
+}
+
+TEST_F(JourneyPlayTest, AfterAWinThePathFillsAndThenTheMarkerJumpsToTheNextLevel) {
+  SitDown();
+  Travel(1);
+  SendCommand<themes::CurPushMapLevelCompleteCommand>();  // a plain level, so no photo comes first
+  const SoundRecorder sounds;
+  game->Press("btn_pushMap");
+  const double opened = GetClock().Time();
+
+  const auto path = [] {
+    for (Node* level : OnMap("ctn_allLevel")->Children()) {
+      if (level->Get<themes::PushMapLevel>()->level() != 2) continue;
+      for (const Node* stretch : level->FindBelow("ctn_paths")->Children())
+        if (stretch->IsActiveSelf()) return stretch->Children().front()->Get<Image>();
+    }
+    return static_cast<Image*>(nullptr);
+  };
+  ASSERT_TRUE(path());
+  const auto marker = [] { return OnMap("ctn_pointOut")->AnchoredPosition(); };
+  const struct {
+    const char* moment;
+    double seconds;  // after the map opens
+    std::function<bool()> hasCome;
+  } moments[] = {
+      {"the path starts to fill", 0.5, [&] { return path()->fill > 0; }},
+      {"the path is full", 1.5, [&] { return path()->fill == 1; }},
+      {"the marker leaves level 2", 1.9, [&] { return marker() != MapGeometry::LevelPosition(2); }},
+      {"the marker lands on level 3", 2.5,
+       [&] { return marker() == MapGeometry::LevelPosition(3); }},
+      {"level 3 is selected", 2.6,
+       [&] { return std::ranges::count(sounds, AudioRes::AUTO_COLLECT) > 0; }},
+  };
+  for (const auto& [moment, seconds, hasCome] : moments) {
+    EXPECT_FALSE(hasCome()) << moment;
+    ASSERT_TRUE(game->WaitUntil(hasCome, 4)) << moment;
+    EXPECT_NEAR(GetClock().Time() - opened, seconds, 0.05) << moment;
+  }
 }
 
 TEST_F(JourneyPlayTest, ATableWhosePhotoIsMissingStillHasABackground) {

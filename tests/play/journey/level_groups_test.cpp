@@ -135,6 +135,7 @@ TEST_F(JourneyTest, AShortJourneyShowsItsLevelsAndNoOthers) {
     Journey().needShowTweenCompleteLevel.SetValue(true);
     Press({"btn_pushMap"});
     EXPECT_EQ(ShownLevels(), Levels(1, levels));
+    ASSERT_TRUE(game->WaitUntil([] { return CanPress("btn_album"); }, 3)) << "after the path fills";
     Press({"btn_album"});
     EXPECT_THAT(Pictures(InPanel(PanelRes::PREFAB_PUSH_MAP_ALBUM_PANEL, "ctn_photos")),
                 Contains("photo/photo_1.png").Times(1));

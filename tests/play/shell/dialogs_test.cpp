@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "engine/device/device.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "framework/ui/ui_kit.h"
 #include "framework/util/time_utils.h"
@@ -69,6 +72,40 @@ TEST_F(DialogsTest, TheResultShowsTheGameAndLeadsToOneNewDealOrAReplay) {
   Press("btn_replay");
   EXPECT_EQ(replays.size(), 1u);
   EXPECT_FALSE(IsShowing(GAME_RESULT));
+}
+
+TEST_F(DialogsTest, TallDialogsEndBetweenTheBarsAndShrinkOnlyWhenTheyMust) {
+  const struct {
+    IVec2 screen;
+    int notch;
+    bool roomy;  // every dialog has its own size
+  } screens[] = {{{720, 1280}, 0, false},
+                 {{720, 1280}, 80, false},
+                 {{960, 1280}, 0, false},
+                 {{720, 1600}, 0, true}};
+  const std::vector<std::string_view> ways[] = {{"btn_settings"},
+                                                {"btn_settings", "btn_howToPlay"},
+                                                {"btn_game", "btn_daily"},
+                                                {"btn_game", "btn_statistics"},
+                                                {"btn_themes"}};
+  for (const auto& [screen, notch, roomy] : screens) {
+    options.screenSize = screen;
+    options.topInset = notch;
+    for (const auto& buttons : ways) {
+      SCOPED_TRACE(fmt::format("{}x{} under {}: {}", screen.x, screen.y, notch, buttons.back()));
+      SitDown();
+      for (const std::string_view button : buttons) Press(button);
+      const Rect top = *ScreenRect(UIKit::GetPanel(TOP_MENU)->node()->Find("bar"));
+      const Rect menu = *ScreenRect(UIKit::GetPanel(GAME_MENU)->node()->Find("menu"));
+      const Node* frame = UIKit::GetPanel(game->State().panels.back())->node()->FindBelow("frame");
+      const Rect seen = *ScreenRect(frame);
+      EXPECT_GT(seen.min.y, menu.max.y);
+      EXPECT_LT(seen.max.y, top.min.y);
+      if (roomy) {
+        EXPECT_NEAR(seen.Size().y, frame->Size().y, 0.5);
+      }
+    }
+  }
 }
 
 TEST_F(DialogsTest, AWonDailyDealOffersOnlyTheWayBackToTheCalendar) {

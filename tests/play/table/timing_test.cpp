@@ -1,4 +1,6 @@
 #include "engine/scene/scene.h"
+#include "engine/ui/hit_test.h"
+#include "framework/ui/ui_kit.h"
 #include "play/sound_recorder.h"
 #include "play/table/table_test.h"
 #include "shell/commands/setting_commands.h"
@@ -82,6 +84,25 @@ TEST_F(Timing, EveryFlightTakesItsOwnTimeAndClicksAsItsCardsLand) {
     game->Settle();
     EXPECT_THAT(sounds, Contains(AudioRes::GAME_COLLECT_SCALE).Times(1));
     EXPECT_THAT(sounds, Contains(AudioRes::GAME_UNDO).Times(clicks));
+  }
+}
+
+TEST_F(Timing, TheWebHangsHalfTheNotchBelowWhereTheKingLands) {
+  const struct {
+    int notch;
+    float lower;  // what the notch takes beyond 30 pixels, halved
+  } cases[] = {{0, 0}, {20, 0}, {80, 25}};
+  for (const auto& [notch, lower] : cases) {
+    SCOPED_TRACE(notch);
+    options.topInset = notch;
+    Resume(OneTapFromACollect());
+    TapCard(Table1);
+    ASSERT_TRUE(game->WaitUntil([&] { return IsShowing(PanelRes::GAME_SPIDER_WEB); }, 5));
+    // It lands level with the pile's anchor, beside the runs that are already there.
+    const drive::PileState foundation = drive::ReadPiles()[Foundation];
+    const Vec2 king{foundation.cards.end()[-RankSize].point.x, foundation.point.y};
+    const Node* web = UIKit::GetPanel(PanelRes::GAME_SPIDER_WEB)->node();
+    EXPECT_LT(glm::distance(drive::FlipY(*ScreenCenter(web)), king + Vec2(0, lower)), 0.5f);
   }
 }
 

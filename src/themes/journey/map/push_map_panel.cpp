@@ -130,6 +130,8 @@ Routine PushMapPanel::DoCompleteLevelTweenAni() {
   ChangeBlockClickCount(1);
   if (PushMapLevel* completed = track->FindLevel(completeLevel_))
     completed->DoCompleteTweenAni(COMPLETE_TWEEN_DELAY, COMPLETE_TWEEN_TIME);
+  // The marker sets off once the path that it takes has been drawn.
+  co_await Seconds(COMPLETE_TWEEN_DELAY + COMPLETE_TWEEN_TIME);
   if (!isAllLevelComplete_) co_await JumpToTarget();
   ChangeBlockClickCount(-1);
   Journey().ClearNeedShowTweenCompleteLevelState();
@@ -137,6 +139,7 @@ Routine PushMapPanel::DoCompleteLevelTweenAni() {
 
 Routine PushMapPanel::JumpToTarget() {
   const int target = completeLevel_ + 1;
+  ctn_pointOut->SetAnchoredPosition(MarkerPosition(completeLevel_));
   ani_pointOut->Play(IsImageLevel(target) ? "ani_push_map_point_jump_with_out_light"
                                           : "ani_push_map_point_jump");
   tween::LocalMove(ctn_pointOut, {MarkerPosition(target), 0}, COMPLETE_JUMP_ANI_TIME)

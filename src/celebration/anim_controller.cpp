@@ -9,6 +9,7 @@
 #include "celebration/anims/path_anims.h"
 #include "celebration/anims/spinning_anims.h"
 #include "engine/core/log.h"
+#include "framework/core/object_pool.h"
 #include "table/cards/common_card.h"
 
 namespace vorqa::celebration {
@@ -47,9 +48,20 @@ void CardsCongratulationAnimController::DoAnim(const std::vector<table::CommonCa
   _containers.assign(cards.begin(), cards.end());
   anim_ = MakeAnim(data.animType);
   anim_->DoAnim(data, this, node(), _containers);
+  if (data.animType != CardsCongratulationAnimType::ArrowHeart)
+    readying_ = StartRoutine(ReadyTheArrow());
+}
+
+// The arrow takes its cards on top of the table's. Made one a frame while another celebration
+// plays, they wait in the card pool from the first win on: the pool then has its full size early,
+// rather than at whichever win first draws the arrow, and the arrow's first frame makes none.
+Routine CardsCongratulationAnimController::ReadyTheArrow() {
+  auto& pool = SafeObjectPool<table::CommonCard>::Instance();
+  while (pool.FillTowards(ArrowHeartAnim::kArrowCards)) co_await NextFrame();
 }
 
 void CardsCongratulationAnimController::StopAnim() {
+  readying_.Stop();
   // The cards leave first, or they would be destroyed with their containers.
   for (table::CommonCard* card : std::exchange(_containers, {})) {
     if (card) card->OnRecycled();

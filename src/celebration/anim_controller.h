@@ -9,7 +9,8 @@
 
 namespace vorqa::celebration {
 
-/// Plays one celebration at a time, below its own node, with cards that it only borrows.
+/// Plays one celebration at a time, below its own node, with cards that it only borrows. Meanwhile
+/// it readies the arrow's cards in the card pool.
 class CardsCongratulationAnimController final
     : public BehaviourSingleton<CardsCongratulationAnimController> {
  public:
@@ -22,7 +23,10 @@ class CardsCongratulationAnimController final
   bool IsPlaying() const { return anim_ != nullptr; }
 
  private:
+  Routine ReadyTheArrow();
+
   std::unique_ptr<ICardCongratulationAnim> anim_;
+  RoutineHandle readying_;
   Cards _containers;  // the borrowed cards
 };
 

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "celebration/anims/arrow_heart_anim.h"
 #include "celebration/celebration_test.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
@@ -109,6 +110,27 @@ TEST_F(CelebrationController, StoppingAtAnyMomentLeavesEveryCardParkedAndNothing
   }
   EXPECT_EQ(pool.CurCount(), 46) << "the arrow's cards, used again and again";
   EXPECT_THAT(log.Problems(), testing::IsEmpty());
+}
+
+TEST_F(CelebrationController, AnotherCelebrationMakesTheArrowsCardsAheadOneAFrame) {
+  auto& pool = SafeObjectPool<CommonCard>::Instance();
+  Play(Configs::LoadAnimData(1).value());
+  for (int made = 1; made < ArrowHeartAnim::kArrowCards; ++made) {
+    ASSERT_EQ(pool.CurCount(), made) << "one a frame, the first as it starts";
+    RunFrames(1);
+  }
+  RunTo(5);
+  EXPECT_EQ(pool.CurCount(), ArrowHeartAnim::kArrowCards) << "and not one more";
+
+  const Node* park = table::CommonObjectPool::Instance().node();
+  Controller().StopAnim();
+  const int parked = park->ChildCount();
+  Play(Configs::LoadAnimData(15).value());
+  EXPECT_EQ(pool.CurCount(), 0) << "the arrow has taken them all, and made none";
+  RunTo(5);
+  Controller().StopAnim();
+  EXPECT_EQ(pool.CurCount(), ArrowHeartAnim::kArrowCards);
+  EXPECT_EQ(park->ChildCount(), parked);
 }
 
 TEST_F(CelebrationController, TheGameCanEndInTheMiddleOfOne) {

@@ -1,5 +1,6 @@
 #include "celebration/anims/arrow_heart_anim.h"
 
+#include <iterator>
 #include <utility>
 
 #include "celebration/anims/motion.h"
@@ -24,6 +25,7 @@ constexpr struct {
 } kHeadAndFletching[] = {{{2.95f, 1.83f}, -100},   {{3.12f, 1.6f}, -10},
                          {{-2.4f, -1.06f}, -120},  {{-2.12f, -1.51f}, -180},
                          {{-2.87f, -1.91f}, -180}, {{-3.13f, -1.48f}, -120}};
+static_assert(ArrowHeartAnim::kArrowCards == 2 * kHalfShaftCards + std::size(kHeadAndFletching));
 /// It flies here from the opposite point.
 constexpr Vec3 kArrowGoal{7.8f, 4.5f, 0};
 constexpr int kBehindHeart = 0, kBeforeHeart = 55;

@@ -6,6 +6,11 @@ namespace vorqa::celebration {
 
 /// The cards run round a heart until an arrow of aces pierces it; it stops, shrinks and bursts.
 class ArrowHeartAnim final : public PathAnim {
+ public:
+  /// The cards of the arrow, which it takes from the card pool on top of the celebrated ones.
+  static constexpr int kArrowCards = 46;
+
+ private:
   void InitContainers() override;
   Routine Play() override;
   void Stop() override;

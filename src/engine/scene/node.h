@@ -48,6 +48,8 @@ class Node final : public Object {
   /// In drawing order. Copy the list before a loop that destroys or moves children.
   const std::vector<Node*>& Children() const { return children_; }
   int ChildCount() const { return static_cast<int>(children_.size()); }
+  /// Gives back the room of children that have left, for a node that waits to be used again.
+  void TrimChildren() { children_.shrink_to_fit(); }
   int SiblingIndex() const;
   /// An index out of range means the nearest end.
   void SetSiblingIndex(int index);

@@ -41,6 +41,10 @@ class SafeObjectPool {
     for (int count = CurCount(); count < initCount; ++count) Recycle(factory_());
   }
 
+  /// Makes one object for the pool when fewer than `count` wait, so that it can be filled a little
+  /// at a time; tells whether it made one.
+  bool FillTowards(int count) { return CurCount() < count && Recycle(factory_()); }
+
   /// The most recently recycled object, else a new one.
   T* Allocate() {
     T* object = CurCount() > 0 ? PopNewest() : factory_();

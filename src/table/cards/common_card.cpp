@@ -94,6 +94,11 @@ void CommonCard::OnRecycled() {
   gesture_ = Gesture::None;
   KillTweens(this);
   KillTweens(node());
+  // A kept handle holds the memory of its ended tween, and a run that rode on the card left its
+  // room among the children: let both go, or the pooled cards would hold more with every game
+  // played.
+  rotateTween_ = shakeTween_ = {};
+  node()->TrimChildren();
   CardView->node()->SetLocalPosition({0, 0, 0});
   BaseCard::OnRecycled();
 }

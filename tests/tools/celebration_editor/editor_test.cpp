@@ -68,8 +68,10 @@ TEST_F(Editor, DemoPlaysOnTheCopiesAndStopBringsTheLayoutBack) {
   EXPECT_THAT(editor->message(), HasSubstr("no positions"));
 
   LayTriangle();
+  // The park also holds the card pool, which the celebrations fill for the arrow.
   const Node* park = table::CommonObjectPool::Instance().node();
-  const int parked = park->ChildCount();
+  auto& pool = SafeObjectPool<table::CommonCard>::Instance();
+  const int parked = park->ChildCount() - pool.CurCount();
   for (int demo = 0; demo < 2; ++demo) {
     game->Press("Demo");
     game->Wait(1.2);
@@ -79,7 +81,7 @@ TEST_F(Editor, DemoPlaysOnTheCopiesAndStopBringsTheLayoutBack) {
   }
   game->Press("Stop");
   EXPECT_EQ(CardsInPlay(), 0);
-  EXPECT_EQ(park->ChildCount(), parked);
+  EXPECT_EQ(park->ChildCount() - pool.CurCount(), parked);
   EXPECT_EQ(GetScene().Find("Cards")->ChildCount(), kCelebratedCards);
   EXPECT_EQ(Laid(), 3);
   EXPECT_TRUE(editor->node()->Children().front()->IsActive());

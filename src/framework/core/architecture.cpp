@@ -2,6 +2,7 @@
 
 #include "engine/runtime/service.h"
 #include "framework/core/hooks.h"
+#include "framework/util/type_name.h"
 
 namespace vorqa::framework {
 namespace {
@@ -37,17 +38,26 @@ bool Architecture::Exists() { return FindService<ArchitectureHolder>() != nullpt
 
 void Architecture::InitWhenDue(std::shared_ptr<ArchitectureMember> member, Members& waiting) {
   if (inited_) {
-    member->OnInit();
+    Initialise(*member, &waiting == &waitingModels_ ? kModel : kSystem);
   } else {
     waiting.push_back(std::move(member));
   }
 }
 
+void Architecture::Initialise(ArchitectureMember& member, const char* kind) {
+  Record("init", kind, typeid(member));
+  member.OnInit();
+}
+
+void Architecture::Record(const char* step, const char* kind, const std::type_info& type) {
+  history_.push_back(std::string(step) + ' ' + kind + ' ' + ShortTypeName(type));
+}
+
 void Architecture::Start() {
   Init();
-  for (Members* waiting : {&waitingModels_, &waitingSystems_}) {
+  for (auto [waiting, kind] : {std::pair{&waitingModels_, kModel}, {&waitingSystems_, kSystem}}) {
     // By index, since a member may register another while it initialises.
-    for (std::size_t i = 0; i < waiting->size(); ++i) (*waiting)[i]->OnInit();
+    for (std::size_t i = 0; i < waiting->size(); ++i) Initialise(*(*waiting)[i], kind);
     waiting->clear();
   }
   inited_ = true;

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -57,21 +58,22 @@ class Architecture {
 
   template <std::derived_from<AbstractModel> T>
   void RegisterModel() {
-    InitWhenDue(Register<T>(), waitingModels_);
+    InitWhenDue(Register<T>(kModel), waitingModels_);
   }
   template <std::derived_from<AbstractSystem> T>
   void RegisterSystem() {
-    InitWhenDue(Register<T>(), waitingSystems_);
+    InitWhenDue(Register<T>(kSystem), waitingSystems_);
   }
   template <std::derived_from<IUtility> T>
   void RegisterUtility() {
-    Register<T>();
+    Register<T>(kUtility);
   }
   /// A controller is initialised at once, and cannot be fetched.
   template <std::derived_from<AbstractController> T>
   void RegisterController() {
     controllers_.push_back(std::make_unique<T>());
-    controllers_.back()->OnInit();
+    Record("register", kController, typeid(T));
+    Initialise(*controllers_.back(), kController);
   }
 
   /// The model, system or utility of that type; null when none was registered.
@@ -82,6 +84,10 @@ class Architecture {
 
   TypeEventSystem& events() { return events_; }
 
+  /// What it has done so far, in order, such as "register model HallModel" and "init model
+  /// HallModel": how the application's members came up, which they rely on.
+  const std::vector<std::string>& history() const { return history_; }
+
  protected:
   /// Registers the application's members.
   virtual void Init() {}
@@ -89,13 +95,21 @@ class Architecture {
  private:
   using Members = std::vector<std::shared_ptr<ArchitectureMember>>;
 
+  static constexpr const char* kSystem = "system";
+  static constexpr const char* kModel = "model";
+  static constexpr const char* kUtility = "utility";
+  static constexpr const char* kController = "controller";
+
   template <class T>
-  std::shared_ptr<T> Register() {
+  std::shared_ptr<T> Register(const char* kind) {
     auto member = std::make_shared<T>();
     container_.Register(typeid(T), member);
+    Record("register", kind, typeid(T));
     return member;
   }
   void InitWhenDue(std::shared_ptr<ArchitectureMember> member, Members& waiting);
+  void Initialise(ArchitectureMember& member, const char* kind);
+  void Record(const char* step, const char* kind, const std::type_info& type);
   void Start();
 
   TypeEventSystem events_;
@@ -103,6 +117,7 @@ class Architecture {
   std::vector<std::unique_ptr<ArchitectureMember>> controllers_;
   Members waitingModels_;
   Members waitingSystems_;
+  std::vector<std::string> history_;
   bool inited_ = false;
 };
 

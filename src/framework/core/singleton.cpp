@@ -1,19 +1,11 @@
 #include "framework/core/singleton.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <string>
+
+#include "framework/util/type_name.h"
 
 namespace vorqa::framework {
 namespace {
-
-std::string ShortName(const std::type_info& type) {
-  const std::unique_ptr<char, decltype(&std::free)> demangled(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-  const std::string name = demangled ? demangled.get() : type.name();
-  return name.substr(name.rfind(':') + 1);
-}
 
 Node* FindOrCreate(std::string_view path) {
   const std::size_t slash = path.rfind('/');
@@ -26,7 +18,7 @@ Node* FindOrCreate(std::string_view path) {
 }  // namespace
 
 Node* MakeSingletonNode(std::string_view pathInHierarchy, const std::type_info& type) {
-  return pathInHierarchy.empty() ? Node::Create(ShortName(type)) : FindOrCreate(pathInHierarchy);
+  return pathInHierarchy.empty() ? Node::Create(ShortTypeName(type)) : FindOrCreate(pathInHierarchy);
 }
 
 }  // namespace vorqa::framework

@@ -18,7 +18,8 @@ Node* FindOrCreate(std::string_view path) {
 }  // namespace
 
 Node* MakeSingletonNode(std::string_view pathInHierarchy, const std::type_info& type) {
-  return pathInHierarchy.empty() ? Node::Create(ShortTypeName(type)) : FindOrCreate(pathInHierarchy);
+  return pathInHierarchy.empty() ? Node::Create(ShortTypeName(type))
+                                 : FindOrCreate(pathInHierarchy);
 }
 
 }  // namespace vorqa::framework

@@ -1,10 +1,20 @@
+#include "app/startup/loading.h"
 #include "engine/device/device.h"
+#include "engine/draw/canvas.h"
 #include "engine/host/display.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/files.h"
+#include "framework/core/hooks.h"
 #include "framework/ui/ui_kit.h"
 #include "play/play_test.h"
+#include "play/timeline.h"
 #include "services/images/load_image_mgr.h"
 #include "shell/events/game_events.h"
+#include "shell/events/menu_events.h"
+#include "shell/events/theme_events.h"
+#include "shell/events/web_events.h"
+#include "shell/game_architecture.h"
+#include "shell/models/config_model.h"
 #include "shell/models/hall_model.h"
 #include "shell/models/hall_storage_model.h"
 #include "shell/tables/panel_res.h"
@@ -19,6 +29,14 @@ using namespace shell;
 using namespace ::testing;
 
 using StartupTest = PlayTest;
+
+/// Seconds: one frame, as a moment is seen in the first frame after it or, for a tween, in the
+/// frame before.
+constexpr double kTolerance = drive::Driver::kFrame * 1.1;
+
+constexpr const char* kShippedBundles[] = {
+    "config.ab",     "language.ab", "font.ab",  "shader.ab",  "card.ab",
+    "background.ab", "common.ab",   "photo.ab", "photobg.ab", "photocardback.ab"};
 
 TEST_F(StartupTest, WaitsForTheConsentOnceAndThenEntersTheGame) {
   constexpr char kReminder[] = "Please accept the privacy policy first.";
@@ -44,6 +62,94 @@ TEST_F(StartupTest, WaitsForTheConsentOnceAndThenEntersTheGame) {
   game->Wait(3);
   EXPECT_EQ(enteredAgain.size(), 1u);
   EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+TEST_F(StartupTest, WakesAndLoadsStepByStepAndLetsTheTableInAfterItsFade) {
+  std::optional<Timeline> timeline;
+  const auto loading = [] {
+    const auto screens = GetScene().FindAll<app::Loading>();
+    return screens.empty() ? nullptr : screens.front();
+  };
+  const auto made = [&] { return timeline->At("architecture").has_value(); };
+  Launch([&] {
+    timeline.emplace();
+    // The architecture is made by the wake, which its events are heard from.
+    shell::GameArchitecture::Install();
+    Hooks().createArchitecture = [&, make = Hooks().createArchitecture] {
+      std::unique_ptr<Architecture> architecture = make();
+      timeline->Note("architecture");
+      auto& events = architecture->events();
+      timeline->ListenOn<WebUserLoginEvent>(events, "login");
+      timeline->ListenOn<WebGetVersionConfigEvent>(events, "ask for the versions");
+      timeline->ListenOn<WebGetAdsConfigEvent>(events, "ask for the ad strategy");
+      timeline->ListenOn<UpdateSafeArea>(events, "safe area");
+      timeline->ListenOn<MainBgUpdate>(events, "background",
+                                       [](const MainBgUpdate& e) { return e.IsLoading; });
+      timeline->ListenOn<EnterGameEvent>(events, "enter the game");
+      return architecture;
+    };
+    timeline->WatchFor("frame rate", [] { return GetDisplay().targetFrameRate == 90; });
+    timeline->WatchFor("stored versions",
+                       [&] { return made() && GetModel<ConfigModel>()->Version.timestamp != 0; });
+    timeline->ListenToLog("Starting the cloud services", "services");
+    timeline->WatchFor("no sleep", [] { return GetDisplay().neverSleep; });
+    timeline->ListenToLog("KQ Report: ShowStartBtn", "report the start button");
+    timeline->WatchFor("loading screen", [&] { return loading() != nullptr; });
+    timeline->WatchFor("consent", [&] { return made() && HallStorageModel::LoadPrivacyCheck(); });
+    for (const char* bundle : kShippedBundles) {
+      timeline->ListenToLog(fmt::format("SetAssetBundleResident : {},", bundle), bundle);
+    }
+    timeline->WatchFor("themes", [&] { return made() && !Hall().ThemeBgCfg.empty(); });
+    timeline->WatchFor("card face",
+                       [] { return !services::LoadImageMgr::Instance().CardResCfg().empty(); });
+    timeline->WatchFor("levels", [&] {
+      return made() && !Levels().GetLevelCfgByFileName("fourSuitDailyLevels").data.empty();
+    });
+    timeline->ListenToLog("pushMap_1", "journey");
+    timeline->WatchFor("top bar", [] { return UIKit::GetPanel(PanelRes::TOP_MENU) != nullptr; });
+    timeline->WatchFor("menu bar", [] { return UIKit::GetPanel(PanelRes::GAME_MENU) != nullptr; });
+    timeline->WatchFor("table", [&] { return made() && Game().curGameLayer != nullptr; });
+    timeline->WatchFor("green felt", [&] { return made() && Hall().NowMainBgId == 57; });
+    timeline->WatchFor("loading fades", [&] {
+      const CanvasGroup* group = loading() ? loading()->node()->Get<CanvasGroup>() : nullptr;
+      return group && group->alpha < 1;
+    });
+    timeline->WatchFor("loading gone",
+                       [&] { return timeline->At("loading screen") && !loading(); });
+    GetDisplay().refreshRate = 90;
+    app::OpenEntryScene();
+  });
+  timeline->Follow(*game);
+  game->Wait(1);
+  game->Press("toggle_agree");
+  game->Press("btn_start");
+  ASSERT_TRUE(game->WaitUntil([&] { return timeline->At("enter the game").has_value(); }));
+  game->Wait(1);
+
+  std::vector<Expected> expected = {
+      {"frame rate"},
+      {"architecture"},
+      {"login"},
+      {"stored versions"},
+      {"ask for the versions"},
+      {"ask for the ad strategy"},
+      {"services"},
+      {"no sleep"},
+      {"report the start button"},
+      {"loading screen"},
+      {"consent"},
+  };
+  for (const char* bundle : kShippedBundles) expected.push_back({bundle});
+  for (const char* step : {"themes", "card face", "levels", "journey", "safe area", "top bar",
+                           "menu bar", "table", "green felt"})
+    expected.push_back({step});
+  // Nothing waits from here on but the routine's own waits.
+  expected.push_back({"background", 0});
+  expected.push_back({"loading fades", 0.1});
+  expected.push_back({"loading gone", 0.4});
+  expected.push_back({"enter the game", 0.4});
+  EXPECT_TRUE(Follows(*timeline, "background", expected, kTolerance, /*inOrder=*/true));
+  EXPECT_FALSE(timeline->At("enter the game", 1)) << "once only";
 }
 
 TEST_F(StartupTest, ThePrivacyLinkOpensThePageThatShips) {

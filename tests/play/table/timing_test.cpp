@@ -3,6 +3,7 @@
 #include "framework/ui/ui_kit.h"
 #include "play/sound_recorder.h"
 #include "play/table/table_test.h"
+#include "play/timeline.h"
 #include "shell/commands/setting_commands.h"
 #include "shell/events/effect_events.h"
 #include "shell/events/game_events.h"
@@ -20,6 +21,12 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using Flight = CARD_COLLECT_ANI_TYPE;
 
+/// Seconds: a moment is seen in the first frame after it or, when a tween brings it, in the frame
+/// before.
+constexpr double kTolerance = drive::Driver::kFrame * 1.1;
+constexpr char kOpenCard[] = "common/sound/game_open_card.mp3";
+constexpr char kClickDeal[] = "common/sound/click_deal.mp3";
+
 /// What the player does while the table is still busy with something else.
 class Timing : public TableTest {
  protected:
@@ -35,7 +42,65 @@ class Timing : public TableTest {
   }
   static int Collected() { return Game().GameCards[Foundation].GetUpCount() / RankSize; }
   bool ShowsHint() const { return IsShowing(PanelRes::GAME_HINT_MENU); }
+
+  /// Notes when the card first moves ("<name> leaves"), when it rests in its place again
+  /// ("lands") and when it begins to turn over ("turns").
+  static void Track(Timeline& timeline, const std::string& name, const CommonCard* card) {
+    const Node* node = card->node();
+    timeline.WatchFor(name + " leaves",
+                      [node, from = node->Position()] { return node->Position() != from; });
+    timeline.WatchFor(name + " lands", [&timeline, name, card, node] {
+      const CardBoard& board = Table().board();
+      return timeline.At(name + " leaves") && !card->inFlight &&
+             node->Parent() == board.Pile(card->Extra).node() &&
+             glm::distance(node->LocalPosition(), board.PlaceOf(card)) < 1e-5f;
+    });
+    timeline.WatchFor(name + " turns",
+                      [card] { return card->CardView->node()->LocalScale().x < 1; });
+  }
 };
+
+TEST_F(Timing, TheOpeningDealFliesFansAndTurnsUpOnItsMomentsAndThenLetsGo) {
+  StartAndSettle();
+  Timeline timeline;
+  timeline.Follow(*game);
+  timeline.Listen<DealStatChangeEvent>("deal begins", [](auto& e) { return e.isDealing; });
+  timeline.Listen<DealStatChangeEvent>("deal ends", [](auto& e) { return !e.isDealing; });
+  timeline.On<StartDealCardEvent>([&](auto&) {
+    const CardBoard& board = Table().board();
+    for (int k = 0; k < kOpeningCards; ++k) {
+      Track(timeline, fmt::format("card {}", k), board.Pile(kTables[k % 10]).DownCards[k / 10]);
+    }
+    // The stock's groups from the outermost in; the innermost stays.
+    for (int group = 4; group > 0; --group) {
+      Track(timeline, fmt::format("group {}", group), board.Pile(Stock).DownCards[group * 10]);
+    }
+  });
+  timeline.WatchFor("input returns",
+                    [&] { return timeline.At("deal begins") && Table().CheckCanTouch(); });
+  SendEvent<NewDealGameEvent>();
+  game->Settle();
+
+  std::vector<Expected> expected;
+  for (int k = 0, sounds = 0; k < kOpeningCards; ++k) {
+    const double leaves = k * 0.03;
+    expected.push_back({fmt::format("card {} leaves", k), leaves});
+    expected.push_back({fmt::format("card {} lands", k), leaves + 0.15});
+    if (k % 10 == 0 || k % 10 == 6) expected.push_back({kOpenCard, leaves, 0, sounds++});
+  }
+  for (int group = 4; group > 0; --group) {
+    expected.push_back({fmt::format("group {} leaves", group), 1.62});
+    expected.push_back({fmt::format("group {} lands", group), 2.02});
+  }
+  for (int pile = 0; pile < 10; ++pile) {
+    const int lastCard = pile < 4 ? 50 + pile : 40 + pile;
+    expected.push_back({fmt::format("card {} turns", lastCard), 1.97 + 0.032 * pile});
+  }
+  expected.push_back({kClickDeal, 1.97});
+  expected.push_back({"input returns", 2.47});
+  expected.push_back({"deal ends", 2.47});
+  EXPECT_TRUE(Follows(timeline, "deal begins", expected, kTolerance));
+}
 
 TEST_F(Timing, EveryFlightLandsItsRunWhilePlayGoesOn) {
   for (int type = 0; type < kCollectTypeCount; ++type) {

@@ -78,7 +78,8 @@ class Timeline : private Object {
 };
 
 /// One moment that a test expects: `at` seconds after the start, give or take `within`, or at any
-/// time when `at` is empty. Of moments that share a name, `nth` picks one.
+/// time when `at` is empty. Of moments that share a name, `nth` picks one, counting from the frame
+/// of the start.
 struct Expected {
   std::string what;
   std::optional<double> at;

@@ -26,6 +26,7 @@ using Flight = CARD_COLLECT_ANI_TYPE;
 constexpr double kTolerance = drive::Driver::kFrame * 1.1;
 constexpr char kOpenCard[] = "common/sound/game_open_card.mp3";
 constexpr char kClickDeal[] = "common/sound/click_deal.mp3";
+constexpr char kUndo[] = "common/sound/game_undo.mp3";
 
 /// What the player does while the table is still busy with something else.
 class Timing : public TableTest {
@@ -100,6 +101,89 @@ TEST_F(Timing, TheOpeningDealFliesFansAndTurnsUpOnItsMomentsAndThenLetsGo) {
   expected.push_back({"input returns", 2.47});
   expected.push_back({"deal ends", 2.47});
   EXPECT_TRUE(Follows(timeline, "deal begins", expected, kTolerance));
+}
+
+TEST_F(Timing, ADealFromTheStockFliesAndTurnsItsCardsInTurnAndBlocksForItsTime) {
+  Resume(EndGame(
+      {"6s | Kh", "5s | Qh", "4s | Jh", "3s | Th", "2s | 9h", "As | 8h", "7h", "6h", "5h", "4h"},
+      "3h 2h Ah Ks Qs Js Ts 9s 8s 7s"));
+  Timeline timeline;
+  timeline.Follow(*game);
+  const std::vector<CommonCard*>& stock = Table().board().Pile(Stock).DownCards;
+  for (int pile = 0; pile < 10; ++pile) {
+    Track(timeline, fmt::format("card {}", pile), stock.end()[-1 - pile]);
+  }
+  timeline.Listen<ClickDealCardsEvent>("tap");
+  timeline.WatchFor("input returns", [&] { return timeline.At("tap") && Table().CheckCanTouch(); });
+  timeline.Listen<SpiderReSetHintEvent>("deal over");
+  TapCard(Stock);
+  game->Settle();
+
+  // A card begins so slowly that its first step cannot be seen.
+  std::vector<Expected> expected = {{kOpenCard, 0}};
+  for (int pile = 0; pile < 10; ++pile) {
+    const double leaves = pile * 0.02;
+    expected.push_back({fmt::format("card {} lands", pile), leaves + 0.4});
+    expected.push_back({fmt::format("card {} turns", pile), leaves + 0.5});
+  }
+  expected.push_back({kClickDeal, 0.4});
+  expected.push_back({"input returns", 0.4});
+  expected.push_back({"deal over", 1});
+  EXPECT_TRUE(Follows(timeline, "tap", expected, kTolerance));
+}
+
+TEST_F(Timing, AMoveAndItsUndoFlyForTheirTimeAndEachHasItsSound) {
+  // A tap sends the Seven onto the Eight and uncovers the Five.
+  Resume(EndGame({"5h | 7h", "8h", "Kh Qh Jh Th 9h 6h 4h 3h 2h Ah"}));
+  Timeline timeline;
+  timeline.Follow(*game);
+  const CommonCard* seven = Table().board().Pile(Table0).UpCards.back();
+  const CommonCard* five = Table().board().Pile(Table0).DownCards.back();
+  Track(timeline, "seven", seven);
+  Track(timeline, "five", five);
+  timeline.Listen<MoveCardsEvent>("move");
+  TapCard(Table0);
+  game->Settle();
+  ASSERT_EQ(Game().GameCards[Table1].GetUpCount(), 2);
+
+  Track(timeline, "seven back", seven);
+  Track(timeline, "five back", five);
+  timeline.Listen<GameUndoEvent>("undo");
+  game->Press("btn_undo");
+  game->Settle();
+
+  EXPECT_TRUE(
+      Follows(timeline, "move",
+              {{kOpenCard, 0}, {"seven leaves", 0}, {"five turns", 0}, {"seven lands", 2.0 / 7}},
+              kTolerance));
+  EXPECT_TRUE(Follows(
+      timeline, "undo",
+      {{kUndo, 0}, {"seven back leaves", 0}, {"five back turns", 0}, {"seven back lands", 2.0 / 7}},
+      kTolerance));
+}
+
+TEST_F(Timing, AHintAndTheWandSoundOnTheirMoments) {
+  // The wand takes the hearts and leaves two piles without a face-up card.
+  Resume(EndGame({"Ks | Kh-8h", "Qs | 7h-Ah", "Js-As"}));
+  ChooseFlight(
+      Flight::twist);  // whose one click is its last card's landing, 1.25 s after the pulse
+  Timeline timeline;
+  timeline.Follow(*game);
+  timeline.Listen<GameHintEvent>("hint");
+  timeline.Listen<MagicWandEvent>("wand");
+  game->Press("btn_hint");
+  game->Wait(3);
+  SendEvent<UseMagicWandEvent>();
+  game->Settle();
+
+  EXPECT_TRUE(Follows(timeline, "hint", {{"common/sound/game_hint.mp3", 0}}, kTolerance));
+  std::vector<Expected> wand = {{"common/sound/magic_wand.mp3", 0}};
+  for (int k = 0; k < RankSize; k += 2) wand.push_back({kOpenCard, 1.4 + 0.1 * k, 0, k / 2});
+  const double pulse = 3.2 + 0.15, landed = 3.2 + SCALE_ANI_TIME + 1.25;
+  wand.push_back({"common/sound/collect_scale.mp3", pulse});
+  wand.push_back({kUndo, landed});
+  wand.push_back({kOpenCard, landed, 0, 7});
+  EXPECT_TRUE(Follows(timeline, "wand", wand, kTolerance));
 }
 
 TEST_F(Timing, EveryFlightLandsItsRunWhilePlayGoesOn) {

@@ -75,14 +75,15 @@ void Timeline::Look() {
   const std::optional<double> zero = timeline.At(start);
   if (!zero) return ::testing::AssertionFailure() << "nothing was noted as " << start;
 
-  // The index of each expected moment among all that were noted, counting from the start's frame.
+  // The index of each expected moment among all that were noted; one with a time counts from the
+  // start's frame.
   const auto& moments = timeline.moments();
   const std::size_t first =
       std::ranges::find_if(moments, [&](auto& moment) { return moment.at >= *zero; }) -
       moments.begin();
   const auto indexOf = [&](const Expected& e) -> std::optional<std::size_t> {
     int nth = e.nth;
-    for (std::size_t i = first; i < moments.size(); ++i) {
+    for (std::size_t i = e.at ? first : 0; i < moments.size(); ++i) {
       if (moments[i].what == e.what && nth-- == 0) return i;
     }
     return std::nullopt;

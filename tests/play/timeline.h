@@ -79,7 +79,7 @@ class Timeline : private Object {
 
 /// One moment that a test expects: `at` seconds after the start, give or take `within`, or at any
 /// time when `at` is empty. Of moments that share a name, `nth` picks one, counting from the frame
-/// of the start.
+/// of the start for one with a time and from the first otherwise.
 struct Expected {
   std::string what;
   std::optional<double> at;

@@ -36,9 +36,10 @@ Architecture& Architecture::Interface() {
 
 bool Architecture::Exists() { return FindService<ArchitectureHolder>() != nullptr; }
 
-void Architecture::InitWhenDue(std::shared_ptr<ArchitectureMember> member, Members& waiting) {
+void Architecture::InitWhenDue(std::shared_ptr<ArchitectureMember> member, Members& waiting,
+                               const char* kind) {
   if (inited_) {
-    Initialise(*member, &waiting == &waitingModels_ ? kModel : kSystem);
+    Initialise(*member, kind);
   } else {
     waiting.push_back(std::move(member));
   }

@@ -58,11 +58,11 @@ class Architecture {
 
   template <std::derived_from<AbstractModel> T>
   void RegisterModel() {
-    InitWhenDue(Register<T>(kModel), waitingModels_);
+    InitWhenDue(Register<T>(kModel), waitingModels_, kModel);
   }
   template <std::derived_from<AbstractSystem> T>
   void RegisterSystem() {
-    InitWhenDue(Register<T>(kSystem), waitingSystems_);
+    InitWhenDue(Register<T>(kSystem), waitingSystems_, kSystem);
   }
   template <std::derived_from<IUtility> T>
   void RegisterUtility() {
@@ -107,7 +107,7 @@ class Architecture {
     Record("register", kind, typeid(T));
     return member;
   }
-  void InitWhenDue(std::shared_ptr<ArchitectureMember> member, Members& waiting);
+  void InitWhenDue(std::shared_ptr<ArchitectureMember> member, Members& waiting, const char* kind);
   void Initialise(ArchitectureMember& member, const char* kind);
   void Record(const char* step, const char* kind, const std::type_info& type);
   void Start();

@@ -83,6 +83,8 @@ TEST_F(StartupTest, WakesAndLoadsStepByStepAndLetsTheTableInAfterItsFade) {
       timeline->ListenOn<WebGetVersionConfigEvent>(events, "ask for the versions");
       timeline->ListenOn<WebGetAdsConfigEvent>(events, "ask for the ad strategy");
       timeline->ListenOn<UpdateSafeArea>(events, "safe area");
+      timeline->ListenOn<ThemeChoose>(events, "green felt",
+                                      [](const ThemeChoose& e) { return e.BgId == 57; });
       timeline->ListenOn<MainBgUpdate>(events, "background",
                                        [](const MainBgUpdate& e) { return e.IsLoading; });
       timeline->ListenOn<EnterGameEvent>(events, "enter the game");
@@ -109,7 +111,6 @@ TEST_F(StartupTest, WakesAndLoadsStepByStepAndLetsTheTableInAfterItsFade) {
     timeline->WatchFor("top bar", [] { return UIKit::GetPanel(PanelRes::TOP_MENU) != nullptr; });
     timeline->WatchFor("menu bar", [] { return UIKit::GetPanel(PanelRes::GAME_MENU) != nullptr; });
     timeline->WatchFor("table", [&] { return made() && Game().curGameLayer != nullptr; });
-    timeline->WatchFor("green felt", [&] { return made() && Hall().NowMainBgId == 57; });
     timeline->WatchFor("loading fades", [&] {
       const CanvasGroup* group = loading() ? loading()->node()->Get<CanvasGroup>() : nullptr;
       return group && group->alpha < 1;

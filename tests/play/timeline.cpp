@@ -44,15 +44,14 @@ void Timeline::ListenToLog(std::string start, std::string what) {
   logLines_.emplace_back(std::move(start), std::move(what));
 }
 
-void Timeline::Watch(std::function<void()> look) { watchers_.push_back(std::move(look)); }
-
 void Timeline::WatchFor(std::string what, std::function<bool()> holds) {
-  Watch([this, what = std::move(what), holds = std::move(holds), seen = false]() mutable {
-    if (!seen && holds()) {
-      seen = true;
-      Note(what);
-    }
-  });
+  watchers_.push_back(
+      [this, what = std::move(what), holds = std::move(holds), seen = false]() mutable {
+        if (!seen && holds()) {
+          seen = true;
+          Note(what);
+        }
+      });
 }
 
 std::optional<double> Timeline::At(std::string_view what, int nth) const {

@@ -56,9 +56,8 @@ class Timeline : private Object {
   }
   /// Notes each line of the log, from the game's thread, that begins with `start`.
   void ListenToLog(std::string start, std::string what);
-  /// Runs after every frame and before any moment is noted, so that what it notes comes in order.
-  void Watch(std::function<void()> look);
-  /// Notes `what` once, when `holds` first does.
+  /// Notes `what` once, when `holds` first does. It is asked after every frame and before any
+  /// other moment is noted, so that what it notes comes in order.
   void WatchFor(std::string what, std::function<bool()> holds);
 
   const std::vector<Moment>& moments() const { return moments_; }

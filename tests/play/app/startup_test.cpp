@@ -70,7 +70,9 @@ TEST_F(StartupTest, WakesAndLoadsStepByStepAndLetsTheTableInAfterItsFade) {
     const auto screens = GetScene().FindAll<app::Loading>();
     return screens.empty() ? nullptr : screens.front();
   };
+  // Watchers look only at what exists by then, so that they make nothing sooner than the game.
   const auto made = [&] { return timeline->At("architecture").has_value(); };
+  const auto consented = [&] { return timeline->At("consent").has_value(); };
   Launch([&] {
     timeline.emplace();
     // The architecture is made by the wake, which its events are heard from.
@@ -101,16 +103,19 @@ TEST_F(StartupTest, WakesAndLoadsStepByStepAndLetsTheTableInAfterItsFade) {
     for (const char* bundle : kShippedBundles) {
       timeline->ListenToLog(fmt::format("SetAssetBundleResident : {},", bundle), bundle);
     }
-    timeline->WatchFor("themes", [&] { return made() && !Hall().ThemeBgCfg.empty(); });
-    timeline->WatchFor("card face",
-                       [] { return !services::LoadImageMgr::Instance().CardResCfg().empty(); });
+    timeline->WatchFor("themes", [&] { return consented() && !Hall().ThemeBgCfg.empty(); });
+    timeline->WatchFor("card face", [&] {
+      return consented() && !services::LoadImageMgr::Instance().CardResCfg().empty();
+    });
     timeline->WatchFor("levels", [&] {
-      return made() && !Levels().GetLevelCfgByFileName("fourSuitDailyLevels").data.empty();
+      return consented() && !Levels().GetLevelCfgByFileName("fourSuitDailyLevels").data.empty();
     });
     timeline->ListenToLog("pushMap_1", "journey");
-    timeline->WatchFor("top bar", [] { return UIKit::GetPanel(PanelRes::TOP_MENU) != nullptr; });
-    timeline->WatchFor("menu bar", [] { return UIKit::GetPanel(PanelRes::GAME_MENU) != nullptr; });
-    timeline->WatchFor("table", [&] { return made() && Game().curGameLayer != nullptr; });
+    timeline->WatchFor("top bar",
+                       [&] { return consented() && UIKit::GetPanel(PanelRes::TOP_MENU); });
+    timeline->WatchFor("menu bar",
+                       [&] { return consented() && UIKit::GetPanel(PanelRes::GAME_MENU); });
+    timeline->WatchFor("table", [&] { return consented() && Game().curGameLayer != nullptr; });
     timeline->WatchFor("loading fades", [&] {
       const CanvasGroup* group = loading() ? loading()->node()->Get<CanvasGroup>() : nullptr;
       return group && group->alpha < 1;

@@ -69,7 +69,7 @@ TEST_F(Timing, TheOpeningDealFliesFansAndTurnsUpOnItsMomentsAndThenLetsGo) {
   timeline.Listen<DealStatChangeEvent>("deal ends", [](auto& e) { return !e.isDealing; });
   timeline.On<StartDealCardEvent>([&](auto&) {
     const CardBoard& board = Table().board();
-    for (int k = 0; k < kOpeningCards; ++k) {
+    for (int k = 0; k < 54; ++k) {
       Track(timeline, fmt::format("card {}", k), board.Pile(kTables[k % 10]).DownCards[k / 10]);
     }
     // The stock's groups from the outermost in; the innermost stays.
@@ -83,7 +83,7 @@ TEST_F(Timing, TheOpeningDealFliesFansAndTurnsUpOnItsMomentsAndThenLetsGo) {
   game->Settle();
 
   std::vector<Expected> expected;
-  for (int k = 0, sounds = 0; k < kOpeningCards; ++k) {
+  for (int k = 0, sounds = 0; k < 54; ++k) {
     const double leaves = k * 0.03;
     expected.push_back({fmt::format("card {} leaves", k), leaves});
     expected.push_back({fmt::format("card {} lands", k), leaves + 0.15});
@@ -165,8 +165,8 @@ TEST_F(Timing, AMoveAndItsUndoFlyForTheirTimeAndEachHasItsSound) {
 TEST_F(Timing, AHintAndTheWandSoundOnTheirMoments) {
   // The wand takes the hearts and leaves two piles without a face-up card.
   Resume(EndGame({"Ks | Kh-8h", "Qs | 7h-Ah", "Js-As"}));
-  ChooseFlight(
-      Flight::twist);  // whose one click is its last card's landing, 1.25 s after the pulse
+  // Its one click is its last card's landing, 1.25 s after the pulse.
+  ChooseFlight(Flight::twist);
   Timeline timeline;
   timeline.Follow(*game);
   timeline.Listen<GameHintEvent>("hint");
@@ -179,7 +179,7 @@ TEST_F(Timing, AHintAndTheWandSoundOnTheirMoments) {
   EXPECT_TRUE(Follows(timeline, "hint", {{"common/sound/game_hint.mp3", 0}}, kTolerance));
   std::vector<Expected> wand = {{"common/sound/magic_wand.mp3", 0}};
   for (int k = 0; k < RankSize; k += 2) wand.push_back({kOpenCard, 1.4 + 0.1 * k, 0, k / 2});
-  const double pulse = 3.2 + 0.15, landed = 3.2 + SCALE_ANI_TIME + 1.25;
+  const double pulse = 3.2 + 0.15, landed = 3.2 + 0.674 + 1.25;
   wand.push_back({"common/sound/collect_scale.mp3", pulse});
   wand.push_back({kUndo, landed});
   wand.push_back({kOpenCard, landed, 0, 7});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -32,11 +33,14 @@ class Preferences {
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
-  bool HasKey(std::string_view key) const { return values_.contains(key); }
+  bool HasKey(std::string_view key) const { return values_.contains(key) || later_.contains(key); }
 
   void SetInt(std::string_view key, int value) { Set(key, std::int64_t{value}); }
   void SetFloat(std::string_view key, float value) { Set(key, double{value}); }
   void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+  /// Sets a text that is costly to make and may be set many times in a frame, such as a whole table
+  /// as JSON: `make` runs when the key is read, or once when the frame is committed.
+  void SetStringLater(std::string_view key, std::function<std::string()> make);
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
@@ -49,11 +53,13 @@ class Preferences {
   const T* Find(std::string_view key) const;
   void Set(std::string_view key, PreferenceValue value);
   void Write();
+  void MakeLaterValues();
 
   std::unique_ptr<FolderLock> lock_;
   std::unique_ptr<PreferenceFile> file_;
   PreferenceValues values_;
   PreferenceKeys changed_;
+  std::map<std::string, std::function<std::string()>, std::less<>> later_;
   bool failing_ = false;
   double retryAt_ = 0;  // the clock's real time
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,9 +35,11 @@ class StorageUtillity final : public IUtility {
     return LoadInt(key, defaultValue) == 1;
   }
 
+  /// The text is made once in a frame however often the value is saved, since a command may save
+  /// a whole table for each card it moves.
   template <class T>
   void SaveJson(std::string_view key, const T& value) const {
-    SaveString(key, JsonUtils::ToJson(value));
+    SaveStringLater(key, [value] { return JsonUtils::ToJson(value); });
   }
   /// JSON that is malformed, of another shape or null is logged.
   template <class T>
@@ -51,6 +54,7 @@ class StorageUtillity final : public IUtility {
   }
 
  private:
+  void SaveStringLater(std::string_view key, std::function<std::string()> make) const;
   static void LogUnreadable(std::string_view key, const JsonError& error);
 };
 

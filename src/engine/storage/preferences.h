@@ -39,8 +39,11 @@ class Preferences {
   void SetFloat(std::string_view key, float value) { Set(key, double{value}); }
   void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
   /// Sets a text that is costly to make and may be set many times in a frame, such as a whole table
-  /// as JSON: `make` runs when the key is read, or once when the frame is committed.
+  /// as JSON: `make` runs when the key is read, or once when the frame is committed. The Runtime
+  /// also has it run before it ends the services, so it may use what lives as long as they do.
   void SetStringLater(std::string_view key, std::function<std::string()> make);
+  /// Runs every `make` that SetStringLater was given and sets its text.
+  void MakeLaterValues();
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
@@ -53,7 +56,6 @@ class Preferences {
   const T* Find(std::string_view key) const;
   void Set(std::string_view key, PreferenceValue value);
   void Write();
-  void MakeLaterValues();
 
   std::unique_ptr<FolderLock> lock_;
   std::unique_ptr<PreferenceFile> file_;

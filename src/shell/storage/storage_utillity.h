@@ -41,6 +41,12 @@ class StorageUtillity final : public IUtility {
   void SaveJson(std::string_view key, const T& value) const {
     SaveStringLater(key, [value] { return JsonUtils::ToJson(value); });
   }
+  /// As SaveJson, without a copy for each save: the text is made from the value as it is at the end
+  /// of the frame. So the value must live as long as the game's services, as a model's do.
+  template <class T>
+  void SaveJsonAtFrameEnd(std::string_view key, const T& value) const {
+    SaveStringLater(key, [&value] { return JsonUtils::ToJson(value); });
+  }
   /// JSON that is malformed, of another shape or null is logged.
   template <class T>
   T LoadJson(std::string_view key, T defaultValue = T()) const {

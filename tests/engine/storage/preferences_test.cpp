@@ -111,7 +111,12 @@ TEST_F(PreferencesTest, ATextSetLaterIsMadeOnceAFrameAndReadsAsSetAtOnce) {
   RunFrames();
   EXPECT_EQ(made, 1);
 
-  prefs.SetStringLater("pile", later("d"));
+  // Made from a service, which ends before the preferences do.
+  struct Table {
+    ~Table() { piles = "ended"; }
+    std::string piles = "d";
+  };
+  GetPreferences().SetStringLater("pile", [table = &Service<Table>()] { return table->piles; });
   Restart();
   EXPECT_EQ(GetPreferences().GetString("pile"), "d");
 }

@@ -37,7 +37,7 @@ class BehaviourSingleton : public Behaviour {
   static T& Instance() {
     Ref<T>& instance = Service<Holder>().instance;
     if (instance || (instance.IsStale() && Runtime::Current().IsEnding())) return *instance;
-    // Walking the scene costs a good part of a millisecond, so it is left out while no T exists.
+    // The walk through the whole scene is left out while no T exists, as before most first uses.
     instance = Service<Holder>().count > 0 ? GetScene().Find<T>() : nullptr;
     if (!instance) {
       // Known before it wakes, because its Awake may ask for it.

@@ -121,6 +121,8 @@ void Runtime::End() {
   mailbox_.Close();
   scene_->NotifyQuit();
   scene_->DestroyAll();
+  // A value set for later may be made from a service, such as a model of the game's.
+  if (auto* preferences = FindService<Preferences>()) preferences->MakeLaterValues();
   while (!serviceOrder_.empty()) {
     const std::size_t slot = serviceOrder_.back();
     serviceOrder_.pop_back();

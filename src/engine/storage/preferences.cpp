@@ -32,6 +32,7 @@ Preferences::~Preferences() { Write(); }
 
 template <class T>
 const T* Preferences::Find(std::string_view key) const {
+  if (later_.contains(key)) return nullptr;  // a text, which GetString makes
   const auto found = values_.find(key);
   return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
 }
@@ -47,11 +48,21 @@ float Preferences::GetFloat(std::string_view key, float fallback) const {
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  if (const auto later = later_.find(key); later != later_.end()) return later->second();
   const auto* value = Find<std::string>(key);
   return value ? *value : std::string(fallback);
 }
 
+void Preferences::SetStringLater(std::string_view key, std::function<std::string()> make) {
+  later_.insert_or_assign(std::string(key), std::move(make));
+}
+
+void Preferences::MakeLaterValues() {
+  for (auto& [key, make] : std::exchange(later_, {})) Set(key, make());
+}
+
 void Preferences::Set(std::string_view key, PreferenceValue value) {
+  if (const auto later = later_.find(key); later != later_.end()) later_.erase(later);
   const auto found = values_.find(key);
   if (found != values_.end() && found->second == value) return;
   values_.insert_or_assign(std::string(key), std::move(value));
@@ -59,12 +70,14 @@ void Preferences::Set(std::string_view key, PreferenceValue value) {
 }
 
 void Preferences::DeleteKey(std::string_view key) {
+  if (const auto later = later_.find(key); later != later_.end()) later_.erase(later);
   if (values_.erase(std::string(key))) changed_.emplace(key);
 }
 
 void Preferences::DeleteAll() {
   for (const auto& [key, value] : values_) changed_.insert(key);
   values_.clear();
+  later_.clear();
 }
 
 void Preferences::Commit() {
@@ -75,6 +88,7 @@ void Preferences::Commit() {
 }
 
 void Preferences::Write() {
+  MakeLaterValues();
   if (changed_.empty()) return;
   try {
     file_->Store(values_, changed_);

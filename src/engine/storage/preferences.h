@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -32,11 +33,17 @@ class Preferences {
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
-  bool HasKey(std::string_view key) const { return values_.contains(key); }
+  bool HasKey(std::string_view key) const { return values_.contains(key) || later_.contains(key); }
 
   void SetInt(std::string_view key, int value) { Set(key, std::int64_t{value}); }
   void SetFloat(std::string_view key, float value) { Set(key, double{value}); }
   void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+  /// Sets a text that is costly to make and may be set many times in a frame, such as a whole table
+  /// as JSON: `make` runs when the key is read, or once when the frame is committed. The Runtime
+  /// also has it run before it ends the services, so it may use what lives as long as they do.
+  void SetStringLater(std::string_view key, std::function<std::string()> make);
+  /// Runs every `make` that SetStringLater was given and sets its text.
+  void MakeLaterValues();
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
@@ -54,6 +61,7 @@ class Preferences {
   std::unique_ptr<PreferenceFile> file_;
   PreferenceValues values_;
   PreferenceKeys changed_;
+  std::map<std::string, std::function<std::string()>, std::less<>> later_;
   bool failing_ = false;
   double retryAt_ = 0;  // the clock's real time
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -55,10 +56,11 @@ void ReadScale(Node& node, const FieldValue& value) {
 
 /// The members that describe a node, in the order they are applied: `stretch` overrules the
 /// placement.
-constexpr struct {
-  const char* key;
+struct NodeMember {
+  std::string_view key;
   void (*read)(Node&, const FieldValue&);
-} kNodeMembers[] = {
+};
+constexpr NodeMember kNodeMembers[] = {
     {"name", [](Node& node, const FieldValue& value) { value.Read(node.name); }},
     {"layer", [](Node& node, const FieldValue& value) { value.Read(node.layer); }},
     {"active", [](Node& node, const FieldValue& value) { node.SetActive(value.As<bool>()); }},
@@ -71,21 +73,22 @@ constexpr struct {
     {"scale", ReadScale},
 };
 
-bool IsNodeMember(std::string_view key) {
-  return key == "children" ||
-         std::ranges::any_of(kNodeMembers, [key](const auto& member) { return key == member.key; });
-}
-
 /// Sets one component's fields from its members in a template.
 class FieldReader final : public Fields {
  public:
-  FieldReader(Component& component, const FieldValue& members, const Node* root)
-      : component_(component), root_(root), unread_(members.Members()) {}
+  // The names are those of the template's own text, which outlives the reader.
+  FieldReader(Component& component, const Json& members, const FieldSource& source)
+      : component_(component), root_(source.root) {
+    if (!members.is_object()) FieldValue(members, source).Fail("expected an object");
+    for (auto member = members.begin(); member != members.end(); ++member)
+      unread_.emplace_back(member.key(), FieldValue(member.value(), source));
+  }
 
   void Read() {
     if (const FieldValue* enabled = ValueOf("enabled")) component_.SetEnabled(enabled->As<bool>());
     component_.Describe(*this);
-    if (!unread_.empty()) throw std::runtime_error("no field '" + unread_.front().first + "'");
+    if (!unread_.empty())
+      throw std::runtime_error(fmt::format("no field '{}'", unread_.front().first));
   }
 
  private:
@@ -109,7 +112,7 @@ class FieldReader final : public Fields {
     return SignalBinder::Bind(component_, name, std::move(call));
   }
 
-  using Member = std::pair<std::string, FieldValue>;
+  using Member = std::pair<std::string_view, FieldValue>;
 
   Component& component_;
   const Node* root_;
@@ -131,7 +134,7 @@ class Builder {
   Node* Build(const Json& root) {
     try {
       AddNode(root, nursery_);
-      for (const auto& [component, members] : components_) ReadFields(*component, *members);
+      for (const auto& [name, members, component] : components_) ReadFields(*component, *members);
     } catch (const std::exception& failure) {
       throw std::runtime_error(
           fmt::format("{}: node '{}': {}", path_, current_->Path().substr(1), failure.what()));
@@ -142,20 +145,34 @@ class Builder {
  private:
   Node* Root() const { return nursery_->Children().front(); }
 
+  // Each member is looked at once, since a card alone has eight nodes and a hundred are dealt.
   void AddNode(const Json& json, Node* parent) {
     Node* node = current_ = Node::Create({}, parent);
     const FieldSource source{Root(), node, assets_};
     if (!json.is_object()) FieldValue(json, source).Fail("expected a node");
-    for (const auto& [key, read] : kNodeMembers) {
-      if (const auto found = json.find(key); found != json.end()) read(*node, {*found, source});
-    }
+    std::array<const Json*, std::size(kNodeMembers)> own{};
+    const Json* children = nullptr;
+    const std::size_t firstComponent = components_.size();
     for (auto member = json.begin(); member != json.end(); ++member) {
-      if (IsNodeMember(member.key())) continue;
-      auto component = MakeComponent(member.key());
-      if (!component) throw std::runtime_error("no member or component '" + member.key() + "'");
-      components_.emplace_back(node->Adopt(std::move(component)), &member.value());
+      const std::string& key = member.key();
+      const auto found = std::ranges::find(kNodeMembers, key, &NodeMember::key);
+      if (found != std::end(kNodeMembers)) {
+        own[found - std::begin(kNodeMembers)] = &member.value();
+      } else if (key == "children") {
+        children = &member.value();
+      } else {
+        components_.push_back({&key, &member.value()});
+      }
     }
-    if (const auto children = json.find("children"); children != json.end()) {
+    for (std::size_t i = 0; i < own.size(); ++i) {
+      if (own[i]) kNodeMembers[i].read(*node, {*own[i], source});
+    }
+    for (auto made = components_.begin() + firstComponent; made != components_.end(); ++made) {
+      auto component = MakeComponent(*made->name);
+      if (!component) throw std::runtime_error("no member or component '" + *made->name + "'");
+      made->component = node->Adopt(std::move(component));
+    }
+    if (children) {
       for (const FieldValue& child : FieldValue(*children, source).Items())
         AddNode(child.json(), node);
     }
@@ -165,7 +182,7 @@ class Builder {
     current_ = component.node();
     const FieldSource source{Root(), current_, assets_};
     try {
-      FieldReader(component, {members, source}, Root()).Read();
+      FieldReader(component, members, source).Read();
     } catch (const std::exception& failure) {
       throw std::runtime_error(fmt::format("{}: {}", RegisteredName(component), failure.what()));
     }
@@ -175,7 +192,12 @@ class Builder {
   const Template::Assets& assets_;
   Node* nursery_ = Node::Create();
   Node* current_ = nullptr;  // for messages
-  std::vector<std::pair<Component*, const Json*>> components_;
+  struct Made {
+    const std::string* name;
+    const Json* members;
+    Component* component = nullptr;
+  };
+  std::vector<Made> components_;
 };
 
 }  // namespace

@@ -37,7 +37,8 @@ class BehaviourSingleton : public Behaviour {
   static T& Instance() {
     Ref<T>& instance = Service<Holder>().instance;
     if (instance || (instance.IsStale() && Runtime::Current().IsEnding())) return *instance;
-    instance = GetScene().Find<T>();
+    // The walk through the whole scene is left out while no T exists, as before most first uses.
+    instance = Service<Holder>().count > 0 ? GetScene().Find<T>() : nullptr;
     if (!instance) {
       // Known before it wakes, because its Awake may ask for it.
       auto made = std::make_unique<T>();
@@ -55,12 +56,18 @@ class BehaviourSingleton : public Behaviour {
   }
 
  protected:
+  BehaviourSingleton() { ++Service<Holder>().count; }
+  ~BehaviourSingleton() override {
+    if (Holder* holder = FindService<Holder>()) --holder->count;
+  }
+
   /// Once, when it becomes the instance.
   virtual void OnSingletonInit() {}
 
  private:
   struct Holder {
     Ref<T> instance;
+    int count = 0;  // of the Ts that exist, in the scene or not
   };
 };
 

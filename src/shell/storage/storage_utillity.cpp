@@ -25,6 +25,11 @@ void StorageUtillity::SaveString(std::string_view key, std::string_view value) c
   GetPreferences().SetString(key, value);
 }
 
+void StorageUtillity::SaveStringLater(std::string_view key,
+                                      std::function<std::string()> make) const {
+  GetPreferences().SetStringLater(key, std::move(make));
+}
+
 std::string StorageUtillity::LoadString(std::string_view key, std::string_view defaultValue) const {
   return GetPreferences().GetString(key, defaultValue);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,9 +35,17 @@ class StorageUtillity final : public IUtility {
     return LoadInt(key, defaultValue) == 1;
   }
 
+  /// The text is made once in a frame however often the value is saved, since a command may save
+  /// a whole table for each card it moves.
   template <class T>
   void SaveJson(std::string_view key, const T& value) const {
-    SaveString(key, JsonUtils::ToJson(value));
+    SaveStringLater(key, [value] { return JsonUtils::ToJson(value); });
+  }
+  /// As SaveJson, without a copy for each save: the text is made from the value as it is at the end
+  /// of the frame. So the value must live as long as the game's services, as a model's do.
+  template <class T>
+  void SaveJsonAtFrameEnd(std::string_view key, const T& value) const {
+    SaveStringLater(key, [&value] { return JsonUtils::ToJson(value); });
   }
   /// JSON that is malformed, of another shape or null is logged.
   template <class T>
@@ -51,6 +60,7 @@ class StorageUtillity final : public IUtility {
   }
 
  private:
+  void SaveStringLater(std::string_view key, std::function<std::string()> make) const;
   static void LogUnreadable(std::string_view key, const JsonError& error);
 };
 

@@ -62,7 +62,7 @@ void SpiderGameModel::InitGameCardsData() {
 }
 
 void SpiderGameModel::SaveGameCardsData() {
-  GetUtility<StorageUtillity>()->SaveJson(StorageKeys::SpiderGameCards, GameCards);
+  GetUtility<StorageUtillity>()->SaveJsonAtFrameEnd(StorageKeys::SpiderGameCards, GameCards);
 }
 
 void SpiderGameModel::ChangeDailyChallengeData(DateTime dateTime) {
@@ -94,7 +94,7 @@ void SpiderGameModel::ClearOperationList() {
 }
 
 void SpiderGameModel::SaveOperationList() {
-  GetUtility<StorageUtillity>()->SaveJson(StorageKeys::SpiderOpList, opList);
+  GetUtility<StorageUtillity>()->SaveJsonAtFrameEnd(StorageKeys::SpiderOpList, opList);
 }
 
 void SpiderGameModel::Reset() {

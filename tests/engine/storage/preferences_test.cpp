@@ -83,6 +83,44 @@ TEST_F(PreferencesTest, SetsReachTheDiskAfterTheFrameAndOnPausing) {
   EXPECT_EQ(OnDisk().size(), 3u);
 }
 
+TEST_F(PreferencesTest, ATextSetLaterIsMadeOnceAFrameAndReadsAsSetAtOnce) {
+  int made = 0;
+  const auto later = [&](std::string text) {
+    return [&made, text] {
+      ++made;
+      return text;
+    };
+  };
+  Preferences& prefs = GetPreferences();
+  prefs.SetInt("pile", 4);
+  for (const char* text : {"a", "b", "c"}) prefs.SetStringLater("pile", later(text));
+  prefs.SetStringLater("plain", later("overwritten"));
+  prefs.SetString("plain", "kept");
+  prefs.SetStringLater("deleted", later("gone"));
+  prefs.DeleteKey("deleted");
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(prefs.GetString("pile"), "c");
+  EXPECT_EQ(prefs.GetInt("pile", -1), -1);
+  EXPECT_FALSE(prefs.HasKey("deleted"));
+  EXPECT_TRUE(OnDisk().empty());
+
+  made = 0;
+  RunFrames();
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(OnDisk(), (PreferenceValues{{"pile", "c"}, {"plain", "kept"}}));
+  RunFrames();
+  EXPECT_EQ(made, 1);
+
+  // Made from a service, which ends before the preferences do.
+  struct Table {
+    ~Table() { piles = "ended"; }
+    std::string piles = "d";
+  };
+  GetPreferences().SetStringLater("pile", [table = &Service<Table>()] { return table->piles; });
+  Restart();
+  EXPECT_EQ(GetPreferences().GetString("pile"), "d");
+}
+
 TEST_F(PreferencesTest, AProcessKilledWhileCommittingLeavesWholeMoves) {
   int lastMove = 0;
   for (int round = 0; round < 25; ++round) {

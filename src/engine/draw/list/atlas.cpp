@@ -21,13 +21,23 @@ IVec2 Padded(IVec2 size) { return (size + kCell - 1) / kCell * kCell + 2 * kCell
 
 }  // namespace
 
+// Where `width` free squares in a row begin. Each step doubles the length that is known to be free,
+// so a wide picture takes a few steps rather than one for each square.
+Sheet::Row Sheet::RunStarts(Row free, int width) {
+  for (int known = 1; known < width && free.any();) {
+    const int step = std::min(known, width - known);
+    free &= free >> step;
+    known += step;
+  }
+  return free;
+}
+
 std::optional<Slot> Sheet::FindRoom(IVec2 wanted) const {
   const IVec2 squares = (wanted + kSquare - 1) / kSquare;
   for (int top = 0; top + squares.y <= std::ssize(taken_); ++top) {
     Row blocked;
     for (int y = 0; y < squares.y; ++y) blocked |= taken_[top + y];
-    Row starts = ~blocked;
-    for (int x = 1; x < squares.x && starts.any(); ++x) starts &= starts >> 1;
+    const Row starts = RunStarts(~blocked, squares.x);
     if (starts.none()) continue;
 
     int left = 0;

@@ -46,6 +46,7 @@ class Sheet {
   static constexpr int kSquare = 8;
   using Row = std::bitset<kPageSide / kSquare>;
 
+  static Row RunStarts(Row free, int width);
   void Mark(Slot slot, bool taken);
 
   std::array<Row, kPageSide / kSquare> taken_;

@@ -201,9 +201,10 @@ void Window::DrawWhole(IVec2 windowSize, Slot view) {
   bufferIsCurrent_ = false;
 }
 
-// Where the window's buffer keeps its picture, what stayed the same is not drawn again. A swap
-// leaves the buffer undefined, but only it takes a new size of the window, so it is kept for that.
-// What lies under a change that covers the screen, such as a fade, is copied from a layer.
+// Where the window's buffer keeps its picture, what stayed the same is not drawn again, and what
+// lies under a change that covers the screen, such as a fade, is copied from the Renderer's layer.
+// Only a swap takes a new size of the window, and it leaves the buffer undefined, so the next
+// redraw after one draws everything.
 void Window::Redraw(const Rect& changed, IVec2 windowSize, Slot view) {
   const Surface& surface = Service<Surface>();
   if (!surface.CanShowParts()) return DrawWhole(windowSize, view);

@@ -213,17 +213,16 @@ void Renderer::BuildLayer(const DrawList& list, std::span<const Batch> batches, 
                           IVec2 size) {
   std::size_t at = QuadsBefore(list, batches);
   if (quads <= at) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
   if (!layer_.picture || layer_.picture->PixelSize() != size) {
     layer_.picture = std::make_unique<RenderTexture>(size);
     const GLuint name = memory_.Bind(*layer_.picture).sheet->glName;
-    glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
   }
   layer_.list = list;
   layer_.quads = quads;
   layer_.first = batches.data() - list.Batches().data();
   layer_.states.clear();
-  glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
   glViewport(0, 0, size.x, size.y);
   glDisable(GL_SCISSOR_TEST);
   glClear(GL_COLOR_BUFFER_BIT);

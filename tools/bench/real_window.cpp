@@ -19,9 +19,11 @@ namespace fs = std::filesystem;
 /// Room for a window of the full logical size.
 constexpr IVec2 kDesktop{900, 1500};
 constexpr int kLaunches = 5;
-/// For start-up, the banner and the first hint to be over.
-constexpr auto kSettlingTime = 6s;
-constexpr auto kIdleTime = 20s;
+/// For start-up and the banner to be over.
+constexpr auto kSettlingTime = 10s;
+/// An automatic hint shows every 17 s, so a minute holds three or four; from 10 s on, it holds
+/// four.
+constexpr auto kIdleTime = 60s;
 
 double WallSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

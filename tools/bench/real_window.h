@@ -9,7 +9,8 @@ namespace vorqa::bench {
 struct WindowFigures {
   /// From starting the program to its first deal; the middle one of several launches.
   double launchSeconds = 0;
-  /// Of one core, over all threads, with the play clock ticking.
+  /// Of one core, over all threads, over a minute with the play clock ticking and four automatic
+  /// hints.
   double idleShare = 0;
   std::int64_t residentBytes = 0;
 };

@@ -7,7 +7,9 @@
 
 namespace vorqa::engine {
 
-/// Shows a sprite in the world, centred on its node. Under a canvas, use an Image.
+/// Shows a sprite in the world, centred on its node, or a rectangle of its colour when it has a
+/// size and no sprite, which software GL fills for a fraction of what a picture costs. Under a
+/// canvas, use an Image.
 class SpriteRenderer final : public Graphic {
  public:
   std::shared_ptr<Sprite> sprite;

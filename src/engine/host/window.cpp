@@ -186,28 +186,32 @@ void Window::Draw() {
   SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
   const Slot view = Letterbox(size);
   BuildDrawList(list_, view.size);
-  const std::optional<Rect> changed =
-      std::exchange(mustRedraw_, false) ? kWholeScreen : list_.DifferenceFrom(shown_);
+  const bool isWhole = std::exchange(mustRedraw_, false);
+  const std::optional<Rect> changed = isWhole ? kWholeScreen : list_.DifferenceFrom(shown_);
   if (!changed) return;
 
-  Redraw(*changed, size, view);
+  isWhole ? DrawWhole(size, view) : Redraw(*changed, size, view);
   std::swap(list_, shown_);
   StayAwake(kAwakeAfterPicture);
 }
 
-// A swap leaves the window's buffer undefined, so the first small change after one draws it all.
+void Window::DrawWhole(IVec2 windowSize, Slot view) {
+  Service<Renderer>().DrawToWindow(list_, windowSize, view);
+  SDL_GL_SwapWindow(window_);
+  bufferIsCurrent_ = false;
+}
+
+// Where the window's buffer keeps its picture, what stayed the same is not drawn again, and what
+// lies under a change that covers the screen, such as a fade, is copied from the Renderer's layer.
+// Only a swap takes a new size of the window, and it leaves the buffer undefined, so the next
+// redraw after one draws everything.
 void Window::Redraw(const Rect& changed, IVec2 windowSize, Slot view) {
-  Renderer& renderer = Service<Renderer>();
   const Surface& surface = Service<Surface>();
+  if (!surface.CanShowParts()) return DrawWhole(windowSize, view);
   const Vec2 share = changed.Size() / kWholeScreen.Size();
-  if (!surface.CanShowParts() || share.x * share.y > kLargeChange) {
-    renderer.DrawToWindow(list_, windowSize, view);
-    SDL_GL_SwapWindow(window_);
-    bufferIsCurrent_ = false;
-    return;
-  }
-  const bool isEnough = std::exchange(bufferIsCurrent_, true);
-  const Slot pixels = renderer.RedrawInWindow(list_, view, isEnough ? changed : kWholeScreen);
+  const bool isWhole = !std::exchange(bufferIsCurrent_, true) || share.x * share.y > kLargeChange;
+  const Slot pixels = Service<Renderer>().RedrawInWindow(
+      list_, view, isWhole ? kWholeScreen : changed, list_.SharedStart(shown_));
   if (pixels.size.x > 0 && pixels.size.y > 0) surface.ShowPart(pixels.origin, pixels.size);
 }
 

@@ -32,6 +32,7 @@ class Window {
   void HandleWindow(const SDL_WindowEvent& event);
   Vec2 ToScreen(int x, int y) const;
   void Draw();
+  void DrawWhole(IVec2 windowSize, Slot view);
   void Redraw(const Rect& changed, IVec2 windowSize, Slot view);
   void StayAwake(std::chrono::milliseconds span);
 

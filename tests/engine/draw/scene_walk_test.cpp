@@ -164,6 +164,36 @@ TEST_F(SceneWalkTest, RedrawingJustTheDifferenceGivesTheWholeNewPicture) {
   }
 }
 
+TEST_F(SceneWalkTest, CopyingTheSteadyQuadsGivesTheWholeNewPicture) {
+  AddMainCamera();
+  SpriteRenderer* under = AddSprite(PlainTexture(kRed));
+  AddSprite(PlainTexture(kGreen))->node()->SetPosition({0.5f, 0.5f, 0});
+  SpriteRenderer* shade = AddSprite(nullptr, 1);  // a rectangle of its colour
+  shade->size = {20, 20};
+  shade->color = {0, 0, 0, 0.5f};
+  SpriteRenderer* over = AddSprite(PlainTexture(kBlue), 2);
+  over->node()->SetPosition({1, 1, 0});
+  EXPECT_THAT(Middle(), IsRgb(0x7f0000));
+
+  // Whether each change is drawn on the whole screen, as a fade is, or only where it differs.
+  const std::pair<bool, std::function<void()>> changes[] = {
+      {true, [&] { shade->color.a = 0.25f; }},  // makes the layer of the two below
+      {true, [&] { shade->color.a = 0.75f; }},
+      {false, [&] { over->node()->SetPosition({-1, -1, 0}); }},
+      {true, [&] { under->color.g = 0.5f; }},
+      {false, [&] { under->node()->SetPosition({0.2f, 0, 0}); }},
+      {true, [&] { shade->color.a = 0; }},
+  };
+  const auto kept = CaptureScreen();
+  for (std::size_t i = 0; i < std::size(changes); ++i) {
+    const DrawList before = List();
+    changes[i].second();
+    const Rect part = changes[i].first ? kWholeScreen : List().DifferenceFrom(before).value();
+    Service<Renderer>().Draw(List(), *kept, part, List().SharedStart(before));
+    EXPECT_TRUE(kept->ReadPixels() == Screenshot()) << "change " << i;
+  }
+}
+
 TEST_F(SceneWalkTest, ATurnedPictureHasASmoothOutline) {
   AddMainCamera();
   AddSprite(PlainTexture(kWhite))->node()->SetLocalEuler({0, 0, 10});

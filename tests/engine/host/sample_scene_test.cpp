@@ -140,5 +140,60 @@ TEST_F(SampleSceneTest, AWindowFitsTheDesktopLetterboxesAndTakesTheMouse) {
   Stop();  // while the desktop is still there
 }
 
+// The window draws only what changed, and copies what lies under a change of the whole screen.
+TEST_F(SampleSceneTest, AWindowShowsWhatAWholeDrawGivesAfterEachKindOfChange) {
+  const VirtualDesktop desktop({900, 1500}, temp.path());
+  options.offScreen = false;
+  Restart();
+  Window window(*runtime, "sample");
+  Open();
+  SpriteRenderer* shade = AddSprite(nullptr, 10);
+  shade->size = {20, 20};
+  shade->color = {0, 0, 0, 0};
+  Node* card = scene->Find("card");
+  Image* button = scene->FindBelow("button")->Get<Image>();
+
+  const std::function<void()> changes[] = {
+      [] {},
+      [&] { shade->color.a = 0.2f; },
+      [&] { shade->color.a = 0.4f; },
+      [&] { button->color = Color::Rgb(kBlue); },  // over the shade
+      [&] {
+        card->SetPosition({0, 1, 0});
+      },  // under it
+      [&] { shade->color.a = 0.6f; },
+  };
+  const auto play = [&, mailbox = runtime->mailbox()] {
+    desktop.Xdotool("search --name sample windowmove 0 0");
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+      std::promise<Bitmap> whole;
+      mailbox.Post([&] {
+        changes[i]();
+        whole.set_value(Screenshot());
+      });
+      const Bitmap expected = whole.get_future().get();
+      const auto isShown = [&] {
+        const Bitmap shown = desktop.Picture();
+        for (int y = 0; y < expected.size().y; ++y) {
+          for (int x = 0; x < expected.size().x; ++x) {
+            const Pixel a = shown.At(x, y), b = expected.At(x, y);
+            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2)
+              return false;
+          }
+        }
+        return true;
+      };
+      EXPECT_TRUE(Eventually(isShown)) << "change " << i;
+    }
+  };
+  auto player = std::async(std::launch::async, [&, mailbox = runtime->mailbox()] {
+    EXPECT_NO_THROW(play());
+    mailbox.Post([] { Runtime::Current().Quit(); });
+  });
+  window.Run();
+  player.get();
+  Stop();
+}
+
 }  // namespace
 }  // namespace vorqa::test

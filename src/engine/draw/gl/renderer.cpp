@@ -47,6 +47,14 @@ bool IsOpaque(const Batch& batch) {
 
 bool CoversScreen(const Batch& batch) { return batch.fillsScreen && IsOpaque(batch); }
 
+/// The quads of the batches that `prepared`, a part of the list's, leaves out at its start.
+std::size_t QuadsBefore(const DrawList& list, std::span<const Batch> prepared) {
+  std::size_t quads = 0;
+  for (const Batch& batch : list.Batches().first(prepared.data() - list.Batches().data()))
+    quads += batch.uses.size();
+  return quads;
+}
+
 /// Choosing a level for every pixel is wasted on a backdrop that is shown near its own size.
 bool NeedsMipmaps(const Batch& batch, IVec2 screen) {
   const bool isBackdrop = batch.fillsScreen && batch.sheet->opaque;
@@ -60,6 +68,7 @@ Renderer::Renderer() : atlas_(Service<Atlas>()), memory_(Service<VideoMemory>())
   plainProgram_ = programs_.Get(kPlainShader);
   SetUpQuadBuffers();
   glGenFramebuffers(1, &framebuffer_);
+  glGenFramebuffers(1, &layerFramebuffer_);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glClearColor(0, 0, 0, 1);
   glDisable(GL_DITHER);
@@ -68,30 +77,52 @@ Renderer::Renderer() : atlas_(Service<Atlas>()), memory_(Service<VideoMemory>())
 void Renderer::DrawToWindow(const DrawList& list, IVec2 windowSize, Slot view) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(view.origin.x, view.origin.y, view.size.x, view.size.y);
-  DrawBatches(list, view.size, view.size != windowSize);
+  DrawBatches(Prepare(list), view.size, view.size != windowSize);
 }
 
-Slot Renderer::RedrawInWindow(const DrawList& list, Slot view, const Rect& part) {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  return DrawPart(list, view, part);
+Slot Renderer::RedrawInWindow(const DrawList& list, Slot view, const Rect& part,
+                              std::size_t steady) {
+  return DrawPart(list, nullptr, view, part, steady);
 }
 
-void Renderer::Draw(const DrawList& list, const RenderTexture& target, const Rect& part) {
-  Target(target);
-  DrawPart(list, {{}, target.PixelSize()}, part);
+void Renderer::Draw(const DrawList& list, const RenderTexture& target, const Rect& part,
+                    std::size_t steady) {
+  DrawPart(list, &target, {{}, target.PixelSize()}, part, steady);
 }
 
-Slot Renderer::DrawPart(const DrawList& list, Slot view, const Rect& part) {
+Slot Renderer::DrawPart(const DrawList& list, const RenderTexture* target, Slot view,
+                        const Rect& part, std::size_t steady) {
   const Vec2 halfSize = Vec2(view.size) / 2.f;
   const IVec2 from = glm::max(glm::floor((part.min + 1.f) * halfSize), 0.f);
   const IVec2 to = glm::min(glm::ceil((part.max + 1.f) * halfSize), Vec2(view.size));
   const Slot pixels{view.origin + from, glm::max(to - from, 0)};
+
+  const std::span<const Batch> batches = Prepare(list);
+  // A draw that names no steady quads leaves the layer alone.
+  const auto fits = [&] { return steady > 0 && LayerFits(list, batches, view.size); };
+  if (steady > 0 && pixels.size == view.size && !(fits() && layer_.quads >= steady)) {
+    BuildLayer(list, batches, steady, view.size);
+  }
+  BindTarget(target);
   glViewport(view.origin.x, view.origin.y, view.size.x, view.size.y);
   glScissor(pixels.origin.x, pixels.origin.y, pixels.size.x, pixels.size.y);
   glEnable(GL_SCISSOR_TEST);
-  DrawBatches(list, view.size, false);
+  if (fits()) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, layerFramebuffer_);
+    const IVec2 end = view.origin + view.size;
+    glBlitFramebuffer(0, 0, view.size.x, view.size.y, view.origin.x, view.origin.y, end.x, end.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    BindTarget(target);
+    DrawFrom(list, batches, layer_.quads, view.size);
+  } else {
+    DrawBatches(batches, view.size, false);
+  }
   glDisable(GL_SCISSOR_TEST);
   return pixels;
+}
+
+void Renderer::BindTarget(const RenderTexture* target) {
+  target ? Target(*target) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Renderer::DrawPass(const Texture& source, const RenderTexture& target, std::string_view shader,
@@ -146,21 +177,71 @@ std::span<const Batch> Renderer::Prepare(const DrawList& list) {
   return batches;
 }
 
-void Renderer::DrawBatches(const DrawList& list, IVec2 size, bool mustClear) {
-  const std::span<const Batch> batches = Prepare(list);
+void Renderer::DrawBatches(std::span<const Batch> batches, IVec2 size, bool mustClear) {
   if (mustClear || batches.empty() || !CoversScreen(batches.front())) glClear(GL_COLOR_BUFFER_BIT);
   for (const Batch& batch : batches) DrawBatch(batch, size);
 }
 
-void Renderer::DrawBatch(const Batch& batch, IVec2 size) {
-  glUseProgram(batch.sheet ? pictureProgram_ : plainProgram_);
-  if (batch.sheet) {
-    glBindTexture(GL_TEXTURE_2D, batch.sheet->glName);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    NeedsMipmaps(batch, size) ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+void Renderer::DrawFrom(const DrawList& list, std::span<const Batch> batches, std::size_t from,
+                        IVec2 size) {
+  std::size_t at = QuadsBefore(list, batches);
+  for (const Batch& batch : batches) {
+    if (at + batch.uses.size() > from) DrawBatch(batch, size, from > at ? from - at : 0);
+    at += batch.uses.size();
   }
-  IsOpaque(batch) ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
-  DrawQuads(batch.vertices);
+}
+
+void Renderer::DrawBatch(const Batch& batch, IVec2 size, std::size_t fromQuad, std::size_t toQuad) {
+  const BatchState state = StateOf(batch, size);
+  glUseProgram(state.sheet ? pictureProgram_ : plainProgram_);
+  if (state.sheet) {
+    glBindTexture(GL_TEXTURE_2D, state.sheet->glName);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    state.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  }
+  state.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+  toQuad = std::min(toQuad, batch.uses.size());
+  DrawQuads(std::span(batch.vertices).subspan(4 * fromQuad, 4 * (toQuad - fromQuad)));
+}
+
+Renderer::BatchState Renderer::StateOf(const Batch& batch, IVec2 size) {
+  return {batch.sheet, !IsOpaque(batch), batch.sheet && NeedsMipmaps(batch, size)};
+}
+
+// The layer is cleared, since its first batch need not cover the screen by its first quads.
+void Renderer::BuildLayer(const DrawList& list, std::span<const Batch> batches, std::size_t quads,
+                          IVec2 size) {
+  std::size_t at = QuadsBefore(list, batches);
+  if (quads <= at) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
+  if (!layer_.picture || layer_.picture->PixelSize() != size) {
+    layer_.picture = std::make_unique<RenderTexture>(size);
+    const GLuint name = memory_.Bind(*layer_.picture).sheet->glName;
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+  }
+  layer_.list = list;
+  layer_.quads = quads;
+  layer_.first = batches.data() - list.Batches().data();
+  layer_.states.clear();
+  glViewport(0, 0, size.x, size.y);
+  glDisable(GL_SCISSOR_TEST);
+  glClear(GL_COLOR_BUFFER_BIT);
+  for (const Batch& batch : batches) {
+    if (at >= quads) break;
+    layer_.states.push_back(StateOf(batch, size));
+    DrawBatch(batch, size, 0, quads - at);
+    at += batch.uses.size();
+  }
+}
+
+bool Renderer::LayerFits(const DrawList& list, std::span<const Batch> batches, IVec2 size) const {
+  if (!layer_.picture || layer_.picture->PixelSize() != size) return false;
+  const std::size_t first = batches.data() - list.Batches().data();
+  if (first != layer_.first || list.SharedStart(layer_.list) < layer_.quads) return false;
+  for (std::size_t i = 0; i < layer_.states.size(); ++i) {
+    if (StateOf(batches[i], size) != layer_.states[i]) return false;
+  }
+  return true;
 }
 
 void Renderer::DrawQuads(std::span<const DrawVertex> vertices) {

@@ -88,6 +88,21 @@ std::optional<Rect> DrawList::DifferenceFrom(const DrawList& other) const {
   return difference;
 }
 
+std::size_t DrawList::SharedStart(const DrawList& other) const {
+  std::size_t shared = 0;
+  for (std::size_t i = 0; i < std::min(count_, other.count_); ++i) {
+    const Batch &a = batches_[i], &b = other.batches_[i];
+    if (a.sheet != b.sheet) break;
+    std::size_t same = 0;
+    while (same < std::min(a.uses.size(), b.uses.size()) && a.uses[same] == b.uses[same] &&
+           std::ranges::equal(QuadOf(a, same), QuadOf(b, same)))
+      ++same;
+    shared += same;
+    if (same < a.uses.size() || same < b.uses.size()) break;
+  }
+  return shared;
+}
+
 // A quad may join an earlier batch of its sheet when it touches nothing drawn since.
 Batch& DrawList::BatchFor(Sheet* sheet, const Rect& bounds) {
   for (std::size_t back = 1; back <= std::min(count_, kLookBack); ++back) {

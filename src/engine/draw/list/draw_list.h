@@ -57,6 +57,8 @@ class DrawList {
   std::span<const Batch> Batches() const { return {batches_.data(), count_}; }
   /// A part of the screen outside which both lists draw the same; empty when they are equal.
   std::optional<Rect> DifferenceFrom(const DrawList& other) const;
+  /// How many quads both lists begin with alike, in batches of the same sheets, counted in order.
+  std::size_t SharedStart(const DrawList& other) const;
 
  private:
   Batch& BatchFor(Sheet* sheet, const Rect& bounds);

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "engine/draw/draw_test.h"
 #include "engine/draw/gl/renderer.h"
 #include "engine/draw/gl/video_memory.h"
@@ -149,6 +152,69 @@ TEST_F(TextureTest, APreloadedPictureMayBeDrawnOrDroppedAtAnyMoment) {
     while (i > 6 && Service<VideoMemory>().IsPreloading()) std::this_thread::yield();
     EXPECT_THAT(Middle(), IsRgb(i, 0));
   }
+}
+
+/// Counts its decodings, which may happen on any thread.
+class CountedTexture final : public Texture {
+ public:
+  using Texture::Texture;
+  Bitmap ReadPixels() const override {
+    ++decodings;
+    return Texture::ReadPixels();
+  }
+  mutable std::atomic<int> decodings = 0;
+};
+
+void AwaitPreloading() {
+  while (Service<VideoMemory>().IsPreloading()) std::this_thread::yield();
+}
+
+TEST_F(TextureTest, APreloadedPictureLooksAsOneLoadedWhenDrawnAndIsDecodedOnce) {
+  AddMainCamera();
+  SpriteRenderer* sprite = AddSprite(nullptr);
+  Screenshot();
+  for (const int side : {64, 701}) {
+    const std::string file = Flag(IVec2(side)).EncodePng();
+    sprite->sprite = std::make_shared<Texture>("on demand", file);
+    const Bitmap onDemand = Screenshot();
+
+    const auto preloaded = std::make_shared<CountedTexture>("preloaded", file);
+    preloaded->Preload();
+    AwaitPreloading();
+    EXPECT_EQ(preloaded->decodings, 1) << side;
+    sprite->sprite = preloaded;
+    EXPECT_TRUE(Screenshot() == onDemand) << side;
+    preloaded->Preload();
+    Screenshot();
+    EXPECT_EQ(preloaded->decodings, 1) << side;
+  }
+}
+
+TEST_F(TextureTest, APreloadWaitsForRoomRatherThanPushOutWhatWasJustShown) {
+  AddMainCamera();
+  // Padded, these fill the page.
+  std::vector<std::shared_ptr<CountedTexture>> shown;
+  Node* group = Node::Create("group");
+  for (int i = 0; i < 25; ++i) {
+    shown.push_back(std::make_shared<CountedTexture>("shown", Bitmap(IVec2(400), Pixel(255))));
+    AddSprite(shown.back(), 0, group);
+  }
+  Screenshot();
+  group->SetActive(false);
+  Screenshot();
+  Screenshot();
+
+  const auto later = std::make_shared<CountedTexture>("later", Bitmap(IVec2(400), Pixel(255)));
+  later->Preload();
+  AwaitPreloading();
+  group->SetActive(true);
+  Screenshot();
+  EXPECT_EQ(later->decodings, 0);
+  for (const auto& picture : shown) EXPECT_EQ(picture->decodings, 1);
+
+  AddSprite(later)->size = Vec2(0.1f);
+  Screenshot();
+  EXPECT_EQ(later->decodings, 1);
 }
 
 TEST_F(TextureTest, APictureOutlivesItsRuntime) {

@@ -128,12 +128,13 @@ Bitmap Renderer::Read(const RenderTexture& target) {
 
 std::span<const Batch> Renderer::Prepare(const DrawList& list) {
   memory_.FreeUnusedSheets();
-  // Large pictures are loaded by two threads: the other one starts at the bottom, and this one
+  // New pictures are loaded by two threads: the other one starts at the bottom, and this one
   // goes from the top down, so that it never waits for one that is hidden.
   const std::span<const Batch> batches = list.Batches();
   for (const Batch& batch : batches) {
-    const Texture* texture = batch.uses.front().texture;
-    if (texture && !Atlas::SharesPage(*texture)) memory_.Load(atlas_.Place(*texture));
+    for (const Batch::Use& use : batch.uses) {
+      if (use.texture) memory_.Load(atlas_.Place(*use.texture));
+    }
   }
   for (std::size_t i = batches.size(); i-- > 0;) {
     for (const Batch::Use& use : batches[i].uses) {

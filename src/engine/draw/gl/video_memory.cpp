@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <future>
+#include <thread>
 #include <utility>
 
 #include "engine/draw/gl/surface.h"
@@ -10,6 +12,9 @@
 
 namespace vorqa::engine {
 namespace {
+
+/// Threads that decode pictures, one of which also uploads them.
+constexpr int kMostWorkers = 3;
 
 void Decode(Placement& placement) {
   Bitmap pixels = placement.texture->ReadPixels();
@@ -73,22 +78,34 @@ const Placement& VideoMemory::Bind(const Texture& texture) {
 // A page may be drawn from at any moment, so only the main thread writes to one.
 void VideoMemory::Load(Placement& placement) {
   if (placement.uploaded || placement.loading) return;
-  if (!worker_) StartWorker();
+  if (workers_.empty()) StartWorkers();
   const bool uploads = placement.HasOwnSheet() && workerHasContext_;
-  if (uploads) Name(placement.sheet);
-  placement.loading = worker_->Add(
-      [&placement, uploads] { uploads ? LoadOwnSheet(placement) : Decode(placement); });
+  if (uploads) {
+    Name(placement.sheet);
+    placement.loading = workers_.front()->Add([&placement] { LoadOwnSheet(placement); });
+  } else {
+    nextDecoder_ = (nextDecoder_ + 1) % workers_.size();
+    placement.loading = workers_[nextDecoder_]->Add([&placement] { Decode(placement); });
+  }
 }
 
-void VideoMemory::StartWorker() {
-  worker_.emplace([this] {
+bool VideoMemory::IsPreloading() const {
+  return std::ranges::any_of(workers_, [](const auto& worker) { return worker->IsBusy(); });
+}
+
+// Decoding a frame's new pictures takes several of them at once.
+void VideoMemory::StartWorkers() {
+  workers_.push_back(std::make_unique<Worker>([this] {
     if (workerHasContext_) surface_.UseLoadingContext(false);
-  });
+  }));
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  while (std::ssize(workers_) < std::clamp(cores - 1, 1, kMostWorkers))
+    workers_.push_back(std::make_unique<Worker>());
   if (!surface_.AddLoadingContext()) return;
   // SDL's video functions are for one thread at a time, so this one waits.
   const auto taken = std::make_shared<std::promise<bool>>();
   std::future<bool> answer = taken->get_future();
-  worker_->Add([this, taken] { taken->set_value(surface_.UseLoadingContext(true)); });
+  workers_.front()->Add([this, taken] { taken->set_value(surface_.UseLoadingContext(true)); });
   workerHasContext_ = answer.get();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/draw/list/atlas.h"
@@ -20,8 +19,10 @@ class VideoMemory {
   const Placement& Bind(const Texture& texture);
   /// Has another thread decode the picture, and upload it if it has a sheet of its own.
   void Load(Placement& placement);
-  void Preload(const Texture& texture) { Load(atlas_.Reserve(texture)); }
-  bool IsPreloading() const { return worker_ && worker_->IsBusy(); }
+  void Preload(const Texture& texture) {
+    if (Placement* placement = atlas_.Reserve(texture)) Load(*placement);
+  }
+  bool IsPreloading() const;
 
   void FreeUnusedSheets();
   /// How many sheets hold video memory.
@@ -34,13 +35,15 @@ class VideoMemory {
   };
 
   void Name(const std::shared_ptr<Sheet>& sheet);
-  void StartWorker();
+  void StartWorkers();
 
   Atlas& atlas_;
   Surface& surface_;
   std::vector<Resident> sheets_;
   bool workerHasContext_ = false;
-  std::optional<Worker> worker_;
+  /// The first has the loading context, if there is one, and uploads the large pictures.
+  std::vector<std::unique_ptr<Worker>> workers_;
+  std::size_t nextDecoder_ = 0;
 };
 
 }  // namespace vorqa::engine

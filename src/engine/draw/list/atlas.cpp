@@ -70,21 +70,25 @@ void Atlas::Tidy() {
     return picture->HasOwnSheet() && SharesPage(*picture->texture);
   };
   if (std::ranges::none_of(*pictures_, isCrowdedOut)) return;
-  MakeRoomOnPage();
+  MakeRoomOnPage(/*evenReserved=*/false);
   UnloadIf([&](const Placement& picture) {
     return isCrowdedOut(&picture) && page_->FindRoom(Padded(picture.slot.size));
   });
 }
 
-// The list before this one tells what the rest of this one will need.
-void Atlas::MakeRoomOnPage() {
-  UnloadIf([&](auto& picture) { return !picture.HasOwnSheet() && picture.shownIn + 1 < lists_; });
+// The list before this one tells what the rest of this one will need. Of the others, what was
+// shown lately or is reserved for a later list goes last.
+void Atlas::MakeRoomOnPage(bool evenReserved) {
+  UnloadIf([&](const Placement& picture) {
+    return !picture.HasOwnSheet() && picture.shownIn + 1 < lists_ &&
+           (evenReserved || picture.keptUntil < lists_);
+  });
 }
 
-Placement& Atlas::Reserve(const Texture& texture) {
-  Placement& placement = Find(texture);
-  placement.keptUntil = lists_ + kKeptAfterReserving;
-  return placement;
+Placement* Atlas::Reserve(const Texture& texture) {
+  if (!IsPlaced(texture) && !PlacePicture(texture, /*isShown=*/false)) return nullptr;
+  texture.placement_->keptUntil = lists_ + kKeptAfterReserving;
+  return texture.placement_.get();
 }
 
 void Atlas::UnloadIf(const std::function<bool(const Placement&)>& isUnwanted) {
@@ -102,23 +106,28 @@ void Atlas::PlaceTarget(const Texture& texture) {
   pictures_->erase(&placement);
 }
 
-void Atlas::PlacePicture(const Texture& texture) {
+// A picture for a later list must not push out one that the current list may still show, nor
+// take a sheet of its own that costs a draw call.
+bool Atlas::PlacePicture(const Texture& texture, bool isShown) {
   const IVec2 size = texture.PixelSize();
   if (SharesPage(texture)) {
     std::optional<Slot> slot = page_->FindRoom(Padded(size));
-    if (!slot) {
-      MakeRoomOnPage();
+    for (const bool evenReserved : {false, true}) {
+      if (slot || (evenReserved && !isShown)) break;
+      MakeRoomOnPage(evenReserved);
       slot = page_->FindRoom(Padded(size));
     }
     if (slot) {
       page_->Take(*slot);
       Assign(texture, page_, *slot, kCell);
-      return;
+      return true;
     }
+    if (!isShown) return false;
   }
   const int possibleLevels = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
   Assign(texture, std::make_shared<Sheet>(size, std::min(kOwnSheetLevels, possibleLevels)),
          {{}, size}, 0);
+  return true;
 }
 
 Placement& Atlas::Assign(const Texture& texture, std::shared_ptr<Sheet> sheet, Slot slot,

@@ -17,6 +17,7 @@
 #include "spider/commands/counter_commands.h"
 #include "spider/commands/level_commands.h"
 #include "themes/journey/panels/push_map_new_photo_panel.h"
+#include "themes/journey/photo_frame.h"
 #include "themes/journey/push_map_activity_model.h"
 #include "themes/journey/push_map_commands.h"
 
@@ -55,6 +56,19 @@ Vec2 MarkerPosition(int level) {
 }
 
 }  // namespace
+
+void PushMapPanel::PreloadView() {
+  UIKit::Preload(PanelRes::PUSH_MAP_PANEL);
+  UIKit::Preload(PanelRes::PUSH_MAP_LEVEL);
+  const PushMapActivityModel& journey = Journey();
+  PushMapTrack::PreloadView(journey.GetCurPushMapMaxLevel(), journey.completeLevel(),
+                            ScreenSize().y);
+  if (const std::string& id = journey.waitShowPhoto; !id.empty()) {
+    UIKit::Preload(PanelRes::PREFAB_PUSH_NEW_PHOTO_PANEL);
+    if (const auto photo = PhotoFrame::PicturesOf(id).photo) photo->Preload();
+  }
+  PreloadTablePhoto();
+}
 
 void PushMapPanel::OnInit(const UIData& uiData) {
   if (const auto* data = uiData.As<PushMapPanelData>()) isFromResult_ = data->isFromResult;

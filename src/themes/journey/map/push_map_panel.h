@@ -10,6 +10,9 @@ namespace vorqa::themes {
 /// open the play clock stands still and the banner is held back.
 class PushMapPanel final : public UIPanel, IController {
  public:
+  /// Has the pictures that the map shows when it opens now decoded meanwhile.
+  static void PreloadView();
+
   void Describe(Fields& fields) override;
 
  private:

@@ -15,9 +15,10 @@ namespace {
 /// the menu bar is there, the pictures stay decoded and do not have to be decoded again.
 constexpr float kSeconds = 5;
 
-/// Has the first view of the journey map and of the theme panel decoded before the menu bar opens
-/// them, since each of them takes longer than a frame to decode. It starts a while after the bar,
-/// so that start-up gets the loading thread to itself.
+/// Has the large pictures of the journey map's and the theme panel's first views decoded before
+/// the menu bar opens them, since they take longer than a frame to decode. Small pictures are left
+/// to the frame that shows them: they are quick, and the shared page has no room to keep them. It
+/// starts a while after the bar, so that start-up has the loading threads to itself.
 class PicturesAhead final : public Behaviour, IController {
  private:
   void Start() override;

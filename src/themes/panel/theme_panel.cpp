@@ -41,7 +41,6 @@ constexpr auto kCardPreview = [](const auto& record, int key) {
 }  // namespace
 
 void ThemePanel::PreloadView() {
-  UIKit::Preload(PanelRes::GAME_THEMES);
   PreloadPreviews(ThemePanelType::backGround, GetModel<HallModel>()->ThemeBgCfg,
                   kBackgroundPreview);
 }

@@ -190,31 +190,48 @@ TEST_F(TextureTest, APreloadedPictureLooksAsOneLoadedWhenDrawnAndIsDecodedOnce) 
   }
 }
 
-TEST_F(TextureTest, APreloadWaitsForRoomRatherThanPushOutWhatWasJustShown) {
+TEST_F(TextureTest, AFullPageFirstGivesUpWhatHasLongBeenUnseen) {
   AddMainCamera();
-  // Padded, these fill the page.
-  std::vector<std::shared_ptr<CountedTexture>> shown;
-  Node* group = Node::Create("group");
-  for (int i = 0; i < 25; ++i) {
-    shown.push_back(std::make_shared<CountedTexture>("shown", Bitmap(IVec2(400), Pixel(255))));
-    AddSprite(shown.back(), 0, group);
+  // Padded, 25 of these fill the page: ten shown long ago, ten shown lately, five preloaded.
+  struct Group {
+    Node* node = Node::Create("group");
+    std::vector<std::shared_ptr<CountedTexture>> pictures;
+  };
+  Group longAgo, lately, preloaded, newcomer;
+  for (auto [group, count] :
+       {std::pair{&longAgo, 10}, {&lately, 10}, {&preloaded, 5}, {&newcomer, 1}}) {
+    for (int i = 0; i < count; ++i) {
+      group->pictures.push_back(
+          std::make_shared<CountedTexture>("square", Bitmap(IVec2(400), Pixel(255))));
+      AddSprite(group->pictures.back(), 0, group->node);
+    }
+    group->node->SetActive(false);
   }
-  Screenshot();
-  group->SetActive(false);
-  Screenshot();
-  Screenshot();
+  const auto show = [&](Group& shown) {
+    for (Group* group : {&longAgo, &lately, &preloaded, &newcomer})
+      group->node->SetActive(group == &shown);
+    Screenshot();
+  };
+  const auto decodings = [](const Group& group) {
+    std::vector<int> counts;
+    for (const auto& picture : group.pictures) counts.push_back(picture->decodings);
+    return counts;
+  };
 
-  const auto later = std::make_shared<CountedTexture>("later", Bitmap(IVec2(400), Pixel(255)));
-  later->Preload();
+  show(longAgo);
+  longAgo.node->SetActive(false);
+  DrawList list;
+  for (int i = 0; i < 400; ++i) BuildDrawList(list, ScreenSize());
+  show(lately);
+  for (const auto& picture : preloaded.pictures) picture->Preload();
   AwaitPreloading();
-  group->SetActive(true);
-  Screenshot();
-  EXPECT_EQ(later->decodings, 0);
-  for (const auto& picture : shown) EXPECT_EQ(picture->decodings, 1);
-
-  AddSprite(later)->size = Vec2(0.1f);
-  Screenshot();
-  EXPECT_EQ(later->decodings, 1);
+  show(newcomer);
+  show(lately);
+  show(preloaded);
+  EXPECT_THAT(decodings(lately), testing::Each(1));
+  EXPECT_THAT(decodings(preloaded), testing::Each(1));
+  show(longAgo);
+  EXPECT_THAT(decodings(longAgo), testing::Each(2));
 }
 
 TEST_F(TextureTest, APictureOutlivesItsRuntime) {

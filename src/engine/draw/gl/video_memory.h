@@ -19,9 +19,7 @@ class VideoMemory {
   const Placement& Bind(const Texture& texture);
   /// Has another thread decode the picture, and upload it if it has a sheet of its own.
   void Load(Placement& placement);
-  void Preload(const Texture& texture) {
-    if (Placement* placement = atlas_.Reserve(texture)) Load(*placement);
-  }
+  void Preload(const Texture& texture) { Load(atlas_.Reserve(texture)); }
   bool IsPreloading() const;
 
   void FreeUnusedSheets();

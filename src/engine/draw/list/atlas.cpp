@@ -85,10 +85,10 @@ void Atlas::MakeRoomOnPage(bool evenReserved) {
   });
 }
 
-Placement* Atlas::Reserve(const Texture& texture) {
-  if (!IsPlaced(texture) && !PlacePicture(texture, /*isShown=*/false)) return nullptr;
-  texture.placement_->keptUntil = lists_ + kKeptAfterReserving;
-  return texture.placement_.get();
+Placement& Atlas::Reserve(const Texture& texture) {
+  Placement& placement = Find(texture);
+  placement.keptUntil = lists_ + kKeptAfterReserving;
+  return placement;
 }
 
 void Atlas::UnloadIf(const std::function<bool(const Placement&)>& isUnwanted) {
@@ -106,28 +106,24 @@ void Atlas::PlaceTarget(const Texture& texture) {
   pictures_->erase(&placement);
 }
 
-// A picture for a later list must not push out one that the current list may still show, nor
-// take a sheet of its own that costs a draw call.
-bool Atlas::PlacePicture(const Texture& texture, bool isShown) {
+void Atlas::PlacePicture(const Texture& texture) {
   const IVec2 size = texture.PixelSize();
   if (SharesPage(texture)) {
     std::optional<Slot> slot = page_->FindRoom(Padded(size));
     for (const bool evenReserved : {false, true}) {
-      if (slot || (evenReserved && !isShown)) break;
+      if (slot) break;
       MakeRoomOnPage(evenReserved);
       slot = page_->FindRoom(Padded(size));
     }
     if (slot) {
       page_->Take(*slot);
       Assign(texture, page_, *slot, kCell);
-      return true;
+      return;
     }
-    if (!isShown) return false;
   }
   const int possibleLevels = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
   Assign(texture, std::make_shared<Sheet>(size, std::min(kOwnSheetLevels, possibleLevels)),
          {{}, size}, 0);
-  return true;
 }
 
 Placement& Atlas::Assign(const Texture& texture, std::shared_ptr<Sheet> sheet, Slot slot,

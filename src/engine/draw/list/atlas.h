@@ -94,8 +94,8 @@ class Atlas {
     placement.keptUntil = lists_ + kKeptAfterShowing;
     return placement;
   }
-  /// For a picture that a later list will show. Null when the page has no room for it now.
-  Placement* Reserve(const Texture& texture);
+  /// For a picture that a later list will show.
+  Placement& Reserve(const Texture& texture);
   /// Gives a texture that is drawn into a sheet of its own.
   void PlaceTarget(const Texture& texture);
 
@@ -106,14 +106,11 @@ class Atlas {
   // In draw lists, of which a window makes 12 to 60 a second.
   static constexpr std::uint64_t kKeptAfterShowing = 300, kKeptAfterReserving = 1800;
 
-  static bool IsPlaced(const Texture& texture) {
-    return texture.placement_ && !texture.placement_->atlas.expired();
-  }
   Placement& Find(const Texture& texture) {
-    if (!IsPlaced(texture)) PlacePicture(texture, /*isShown=*/true);
+    if (!texture.placement_ || texture.placement_->atlas.expired()) PlacePicture(texture);
     return *texture.placement_;
   }
-  bool PlacePicture(const Texture& texture, bool isShown);
+  void PlacePicture(const Texture& texture);
   void Tidy();
   void MakeRoomOnPage(bool evenReserved);
   Placement& Assign(const Texture& texture, std::shared_ptr<Sheet> sheet, Slot slot, int padding);

@@ -58,13 +58,10 @@ Vec2 MarkerPosition(int level) {
 }  // namespace
 
 void PushMapPanel::PreloadView() {
-  UIKit::Preload(PanelRes::PUSH_MAP_PANEL);
-  UIKit::Preload(PanelRes::PUSH_MAP_LEVEL);
   const PushMapActivityModel& journey = Journey();
   PushMapTrack::PreloadView(journey.GetCurPushMapMaxLevel(), journey.completeLevel(),
                             ScreenSize().y);
   if (const std::string& id = journey.waitShowPhoto; !id.empty()) {
-    UIKit::Preload(PanelRes::PREFAB_PUSH_NEW_PHOTO_PANEL);
     if (const auto photo = PhotoFrame::PicturesOf(id).photo) photo->Preload();
   }
   PreloadTablePhoto();

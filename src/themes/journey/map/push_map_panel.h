@@ -10,7 +10,8 @@ namespace vorqa::themes {
 /// open the play clock stands still and the banner is held back.
 class PushMapPanel final : public UIPanel, IController {
  public:
-  /// Has the pictures that the map shows when it opens now decoded meanwhile.
+  /// Has the large pictures that the map shows when it opens now decoded meanwhile: the
+  /// landscape, the photos and what a journey deal shows on the table.
   static void PreloadView();
 
   void Describe(Fields& fields) override;

@@ -44,7 +44,6 @@ Routine PicturesAhead::KeepReady() {
 void PicturesAhead::Preload() const {
   // A journey deal leads to the map from its result, but has no way to the theme panel.
   if (!GetModel<spider::SpiderGameModel>()->IsPushMapLevel()) ThemePanel::PreloadView();
-
   if (GetModel<PushMapActivityModel>()->IsPushMapUnlocked()) PushMapPanel::PreloadView();
 }
 

@@ -13,8 +13,8 @@
 namespace vorqa::engine {
 namespace {
 
-/// Threads that decode pictures, one of which also uploads them.
-constexpr int kMostWorkers = 3;
+/// Threads that decode pictures, at most.
+constexpr int kDecoders = 3;
 
 void Decode(Placement& placement) {
   Bitmap pixels = placement.texture->ReadPixels();
@@ -46,8 +46,8 @@ void Upload(Placement& placement) {
   }
 }
 
-void LoadOwnSheet(Placement& placement) {
-  Decode(placement);
+/// In whichever context is current.
+void UploadOwnSheet(Placement& placement) {
   Allocate(*placement.sheet);
   Upload(placement);
   glBindTexture(GL_TEXTURE_2D, 0);  // a sheet that some context has bound cannot be freed
@@ -62,6 +62,7 @@ const Placement& VideoMemory::Bind(const Texture& texture) {
   Placement& placement = atlas_.Place(texture);
   if (placement.loading) {
     std::exchange(placement.loading, nullptr)->Finish();
+    if (placement.uploading) std::exchange(placement.uploading, nullptr)->Finish();
   } else if (!placement.uploaded) {
     Decode(placement);
   }
@@ -76,37 +77,38 @@ const Placement& VideoMemory::Bind(const Texture& texture) {
 }
 
 // A page may be drawn from at any moment, so only the main thread writes to one.
-void VideoMemory::Load(Placement& placement) {
+void VideoMemory::Load(Placement& placement, bool isForNextFrame) {
   if (placement.uploaded || placement.loading) return;
-  if (workers_.empty()) StartWorkers();
-  const bool uploads = placement.HasOwnSheet() && workerHasContext_;
-  if (uploads) {
-    Name(placement.sheet);
-    placement.loading = workers_.front()->Add([&placement] { LoadOwnSheet(placement); });
-  } else {
-    nextDecoder_ = (nextDecoder_ + 1) % workers_.size();
-    placement.loading = workers_[nextDecoder_]->Add([&placement] { Decode(placement); });
+  if (!decoders_) StartWorkers();
+  if (!placement.HasOwnSheet() || !uploaderHasContext_) {
+    placement.loading = decoders_->Add([&placement] { Decode(placement); }, isForNextFrame);
+    return;
   }
+  Name(placement.sheet);
+  const auto decodeAndUpload = [&placement, &uploader = *uploader_, isForNextFrame] {
+    Decode(placement);
+    placement.uploading = uploader.Add([&placement] { UploadOwnSheet(placement); }, isForNextFrame);
+  };
+  placement.loading = decoders_->Add(decodeAndUpload, isForNextFrame);
 }
 
 bool VideoMemory::IsPreloading() const {
-  return std::ranges::any_of(workers_, [](const auto& worker) { return worker->IsBusy(); });
+  return decoders_ && (decoders_->IsBusy() || uploader_->IsBusy());
 }
 
-// Decoding a frame's new pictures takes several of them at once.
+// A frame's new pictures are decoded by several threads at once, and by this one.
 void VideoMemory::StartWorkers() {
-  workers_.push_back(std::make_unique<Worker>([this] {
-    if (workerHasContext_) surface_.UseLoadingContext(false);
-  }));
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  while (std::ssize(workers_) < std::clamp(cores - 1, 1, kMostWorkers))
-    workers_.push_back(std::make_unique<Worker>());
+  decoders_.emplace(nullptr, std::clamp(cores - 1, 1, kDecoders));
+  uploader_.emplace([this] {
+    if (uploaderHasContext_) surface_.UseLoadingContext(false);
+  });
   if (!surface_.AddLoadingContext()) return;
   // SDL's video functions are for one thread at a time, so this one waits.
   const auto taken = std::make_shared<std::promise<bool>>();
   std::future<bool> answer = taken->get_future();
-  workers_.front()->Add([this, taken] { taken->set_value(surface_.UseLoadingContext(true)); });
-  workerHasContext_ = answer.get();
+  uploader_->Add([this, taken] { taken->set_value(surface_.UseLoadingContext(true)); });
+  uploaderHasContext_ = answer.get();
 }
 
 void VideoMemory::Name(const std::shared_ptr<Sheet>& sheet) {

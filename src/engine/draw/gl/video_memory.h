@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/draw/list/atlas.h"
@@ -18,7 +19,7 @@ class VideoMemory {
   /// Binds the picture's sheet, with the picture on it. Waits if that is still being loaded.
   const Placement& Bind(const Texture& texture);
   /// Has another thread decode the picture, and upload it if it has a sheet of its own.
-  void Load(Placement& placement);
+  void Load(Placement& placement, bool isForNextFrame = false);
   void Preload(const Texture& texture) { Load(atlas_.Reserve(texture)); }
   bool IsPreloading() const;
 
@@ -38,10 +39,10 @@ class VideoMemory {
   Atlas& atlas_;
   Surface& surface_;
   std::vector<Resident> sheets_;
-  bool workerHasContext_ = false;
-  /// The first has the loading context, if there is one, and uploads the large pictures.
-  std::vector<std::unique_ptr<Worker>> workers_;
-  std::size_t nextDecoder_ = 0;
+  bool uploaderHasContext_ = false;
+  /// Both start with the first load. The uploader has the loading context, if there is one, and
+  /// outlives the decoders, which hand it work.
+  std::optional<Worker> uploader_, decoders_;
 };
 
 }  // namespace vorqa::engine

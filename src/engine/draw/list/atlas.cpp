@@ -46,6 +46,7 @@ void Sheet::Mark(Slot slot, bool taken) {
 
 Placement::~Placement() {
   if (loading) loading->Cancel();
+  if (uploading) uploading->Cancel();
   if (const auto pictures = atlas.lock()) pictures->erase(this);
   if (!HasOwnSheet()) sheet->Return(slot);
 }

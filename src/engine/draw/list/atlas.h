@@ -71,8 +71,8 @@ struct Placement {
   /// The Atlas's list of pictures, which a texture may outlive.
   std::weak_ptr<std::unordered_set<Placement*>> atlas;
 
-  // VideoMemory's. While `loading` runs, `levels` is that job's.
-  std::shared_ptr<Job> loading;
+  // VideoMemory's. While `loading` or the `uploading` that it adds runs, `levels` is theirs.
+  std::shared_ptr<Job> loading, uploading;
   std::vector<Bitmap> levels;
   bool uploaded = false;
 };

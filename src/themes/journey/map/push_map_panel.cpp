@@ -35,6 +35,7 @@ constexpr float COMPLETE_TWEEN_TIME = 1.0f;
 constexpr float COMPLETE_READY_JUMP_ANI_TIME = 0.4f;
 constexpr float COMPLETE_JUMP_ANI_TIME = 0.6f;
 constexpr float kSelectDelay = 1.1f;
+constexpr float kTablePhotoDelay = 0.5f;
 
 PushMapActivityModel& Journey() { return *ICanGetModel::GetModel<PushMapActivityModel>(); }
 
@@ -64,7 +65,6 @@ void PushMapPanel::PreloadView() {
   if (const std::string& id = journey.waitShowPhoto; !id.empty()) {
     if (const auto photo = PhotoFrame::PicturesOf(id).photo) photo->Preload();
   }
-  PreloadTablePhoto();
 }
 
 void PushMapPanel::OnInit(const UIData& uiData) {
@@ -73,7 +73,8 @@ void PushMapPanel::OnInit(const UIData& uiData) {
   isAllLevelComplete_ = Journey().IsAllLevelComplete();
   RegisterEvent<&PushMapPanel::OnRewardImageAniEnd>(this);
   InitView();
-  PreloadTablePhoto();
+  // The map's own pictures come first, since its first frame waits for them.
+  tween::After(this, kTablePhotoDelay, PreloadTablePhoto);
 
   HoldAds(1);
   SendEvent(ChangeFullWindowCount{1});

@@ -33,17 +33,11 @@ void PreloadPreviews(ThemePanelType tab, const auto& catalogue, const auto& prev
     if (const auto picture = preview(record, key)) picture->Preload();
 }
 
-constexpr auto kBackgroundPreview = [](const auto& record, int) { return ShippedPreview(record); };
 constexpr auto kCardPreview = [](const auto& record, int key) {
   return ShippedPreview(record, key);
 };
 
 }  // namespace
-
-void ThemePanel::PreloadView() {
-  PreloadPreviews(ThemePanelType::backGround, GetModel<HallModel>()->ThemeBgCfg,
-                  kBackgroundPreview);
-}
 
 void ThemePanel::OnInit(const UIData&) {
   InitThemeCount();

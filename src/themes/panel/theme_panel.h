@@ -23,8 +23,6 @@ class ThemePanel final : public UIPanel, IController {
 
   /// It is about to close, and will not pass on another choice.
   bool HasRedrawn() const { return hasRedrawn_; }
-  /// Has the previews that the panel shows when it opens decoded meanwhile.
-  static void PreloadView();
 
   void Describe(Fields& fields) override;
 

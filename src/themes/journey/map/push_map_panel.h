@@ -10,8 +10,8 @@ namespace vorqa::themes {
 /// open the play clock stands still and the banner is held back.
 class PushMapPanel final : public UIPanel, IController {
  public:
-  /// Has the large pictures that the map shows when it opens now decoded meanwhile: the
-  /// landscape, the photos and what a journey deal shows on the table.
+  /// Has the large pictures that the map shows when it opens now, its landscape and photos,
+  /// decoded meanwhile.
   static void PreloadView();
 
   void Describe(Fields& fields) override;

@@ -15,7 +15,7 @@ namespace {
 constexpr int kTilePictures = 4;
 constexpr Vec2 kGoalOffset{0, 200};
 /// How far a photo in its frame reaches above and below its level.
-constexpr float kPhotoReach = 400;
+constexpr float kPhotoReach = 200;
 /// How large the landscape appears in the middle of the screen, where it should follow the finger.
 constexpr float kMidScreenScale = 0.8f;
 

@@ -51,9 +51,11 @@ class Tour {
  private:
   int Times(int usual) const { return quick_ ? 1 : usual; }
 
+  /// Also draws the board once, so that the next activity does not wait for its pictures.
   void LayUntimed(const PileMap& board) {
     meter_.Begin("");
     player_.Lay(board);
+    player_.Step();
   }
 
   void Open(std::string name, std::string_view button) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/core/fwd.h"
 
@@ -26,15 +27,16 @@ class Job {
   std::function<void()> work_;
 };
 
-/// A thread that does jobs in order, ahead of the frame that needs them. Jobs must not touch the
+/// Threads that take jobs in order, ahead of the frame that needs them. Jobs must not touch the
 /// scene or the services. Those that have not begun when it is destroyed are left undone.
 class Worker {
  public:
-  /// `last` runs on the thread as it ends.
-  explicit Worker(std::function<void()> last = {});
+  /// `last` runs on each thread as it ends.
+  explicit Worker(std::function<void()> last = {}, int threads = 1);
   ~Worker();
 
-  std::shared_ptr<Job> Add(std::function<void()> work);
+  /// Work for the next frame goes before any that was added for a later one.
+  std::shared_ptr<Job> Add(std::function<void()> work, bool isForNextFrame = false);
   bool IsBusy() const;
 
  private:
@@ -42,10 +44,12 @@ class Worker {
 
   mutable std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<std::shared_ptr<Job>> jobs_;  // the first may be under way
+  std::deque<std::shared_ptr<Job>> jobs_;  // not yet begun
+  int forNextFrame_ = 0;                   // at the front of them
+  int running_ = 0;
   bool ending_ = false;
   std::function<void()> last_;
-  std::thread thread_;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace vorqa::engine

@@ -21,18 +21,20 @@ constexpr int kPhotosPerFrame = 8;
 }  // namespace
 
 void PhotoFrame::Show(const std::string& id) {
-  const bool unlocked = GetModel<PushMapActivityModel>()->IsPhotoUnlock(id);
-  img_photo->sprite = LoadImageMgr::Instance().LoadSprite(
-      id, unlocked ? LoadImageMgr::IMG_CFG : LoadImageMgr::PHOTO_SHADOW_CFG);
-  SetPhotoBg(id);
+  const Pictures pictures = PicturesOf(id);
+  img_photo->sprite = pictures.photo;
+  img_bg->sprite = pictures.frame;
 }
 
-void PhotoFrame::SetPhotoBg(const std::string& id) {
+PhotoFrame::Pictures PhotoFrame::PicturesOf(const std::string& id) {
+  const bool unlocked = GetModel<PushMapActivityModel>()->IsPhotoUnlock(id);
   int number = 0;
   std::from_chars(id.data(), id.data() + id.size(), number);
   const int frame = number <= 1 ? 0 : (number - 2) / kPhotosPerFrame % 2;
-  img_bg->sprite = ResLoad::Instance().GetAssetCache<Sprite>(
-      fmt::format("common/texture/pushMap/push_map_img_bg_{}.png", frame));
+  return {.photo = LoadImageMgr::Instance().LoadSprite(
+              id, unlocked ? LoadImageMgr::IMG_CFG : LoadImageMgr::PHOTO_SHADOW_CFG),
+          .frame = ResLoad::Instance().GetAssetCache<Sprite>(
+              fmt::format("common/texture/pushMap/push_map_img_bg_{}.png", frame))};
 }
 
 void PhotoFrame::Describe(Fields& fields) {

@@ -1,5 +1,7 @@
 #include "themes/panel/theme_panel.h"
 
+#include <ranges>
+
 #include "engine/template/fields.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_kit.h"
@@ -9,6 +11,7 @@
 #include "shell/tables/audio_res.h"
 #include "shell/tables/panel_res.h"
 #include "spider/commands/counter_commands.h"
+#include "themes/catalogue/theme_assets.h"
 
 namespace vorqa::themes {
 
@@ -21,12 +24,29 @@ constexpr float kRedrawSeconds = 1;
 
 constexpr int Tab(ThemePanelType type) { return static_cast<int>(type); }
 
+/// The cells that a tab shows before it is scrolled.
+constexpr int kCellsInView[] = {9, 9, 4};
+
+/// `preview` gives a cell's picture from its record and key.
+void PreloadPreviews(ThemePanelType tab, const auto& catalogue, const auto& preview) {
+  for (const auto& [key, record] : catalogue | std::views::take(kCellsInView[Tab(tab)]))
+    if (const auto picture = preview(record, key)) picture->Preload();
+}
+
+constexpr auto kCardPreview = [](const auto& record, int key) {
+  return ShippedPreview(record, key);
+};
+
 }  // namespace
 
 void ThemePanel::OnInit(const UIData&) {
   InitThemeCount();
   RegisterEvent<&ThemePanel::UpdateChooseData>(this);
   UpdateView();
+  // The other tabs are a tap away.
+  const HallModel& hall = *GetModel<HallModel>();
+  PreloadPreviews(ThemePanelType::cardBack, hall.ThemeCardBackCfg, kCardPreview);
+  PreloadPreviews(ThemePanelType::cardFace, hall.ThemeCardFaceCfg, kCardPreview);
   SendCommand<spider::PauseCorePlayTimerCommand>();
 }
 

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "engine/draw/draw_test.h"
 #include "engine/draw/gl/renderer.h"
 #include "engine/draw/gl/video_memory.h"
@@ -149,6 +152,86 @@ TEST_F(TextureTest, APreloadedPictureMayBeDrawnOrDroppedAtAnyMoment) {
     while (i > 6 && Service<VideoMemory>().IsPreloading()) std::this_thread::yield();
     EXPECT_THAT(Middle(), IsRgb(i, 0));
   }
+}
+
+/// Counts its decodings, which may happen on any thread.
+class CountedTexture final : public Texture {
+ public:
+  using Texture::Texture;
+  Bitmap ReadPixels() const override {
+    ++decodings;
+    return Texture::ReadPixels();
+  }
+  mutable std::atomic<int> decodings = 0;
+};
+
+void AwaitPreloading() {
+  while (Service<VideoMemory>().IsPreloading()) std::this_thread::yield();
+}
+
+TEST_F(TextureTest, APreloadedPictureLooksAsOneLoadedWhenDrawnAndIsDecodedOnce) {
+  AddMainCamera();
+  SpriteRenderer* sprite = AddSprite(nullptr);
+  Screenshot();
+  for (const int side : {64, 701}) {
+    const std::string file = Flag(IVec2(side)).EncodePng();
+    sprite->sprite = std::make_shared<Texture>("on demand", file);
+    const Bitmap onDemand = Screenshot();
+
+    const auto preloaded = std::make_shared<CountedTexture>("preloaded", file);
+    preloaded->Preload();
+    AwaitPreloading();
+    EXPECT_EQ(preloaded->decodings, 1) << side;
+    sprite->sprite = preloaded;
+    EXPECT_TRUE(Screenshot() == onDemand) << side;
+    preloaded->Preload();
+    Screenshot();
+    EXPECT_EQ(preloaded->decodings, 1) << side;
+  }
+}
+
+TEST_F(TextureTest, AFullPageFirstGivesUpWhatHasLongBeenUnseen) {
+  AddMainCamera();
+  // Padded, 25 of these fill the page: ten shown long ago, ten shown lately, five preloaded.
+  struct Group {
+    Node* node = Node::Create("group");
+    std::vector<std::shared_ptr<CountedTexture>> pictures;
+  };
+  Group longAgo, lately, preloaded, newcomer;
+  for (auto [group, count] :
+       {std::pair{&longAgo, 10}, {&lately, 10}, {&preloaded, 5}, {&newcomer, 1}}) {
+    for (int i = 0; i < count; ++i) {
+      group->pictures.push_back(
+          std::make_shared<CountedTexture>("square", Bitmap(IVec2(400), Pixel(255))));
+      AddSprite(group->pictures.back(), 0, group->node);
+    }
+    group->node->SetActive(false);
+  }
+  const auto show = [&](Group& shown) {
+    for (Group* group : {&longAgo, &lately, &preloaded, &newcomer})
+      group->node->SetActive(group == &shown);
+    Screenshot();
+  };
+  const auto decodings = [](const Group& group) {
+    std::vector<int> counts;
+    for (const auto& picture : group.pictures) counts.push_back(picture->decodings);
+    return counts;
+  };
+
+  show(longAgo);
+  longAgo.node->SetActive(false);
+  DrawList list;
+  for (int i = 0; i < 400; ++i) BuildDrawList(list, ScreenSize());
+  show(lately);
+  for (const auto& picture : preloaded.pictures) picture->Preload();
+  AwaitPreloading();
+  show(newcomer);
+  show(lately);
+  show(preloaded);
+  EXPECT_THAT(decodings(lately), testing::Each(1));
+  EXPECT_THAT(decodings(preloaded), testing::Each(1));
+  show(longAgo);
+  EXPECT_THAT(decodings(longAgo), testing::Each(2));
 }
 
 TEST_F(TextureTest, APictureOutlivesItsRuntime) {

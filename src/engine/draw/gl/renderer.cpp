@@ -159,13 +159,18 @@ Bitmap Renderer::Read(const RenderTexture& target) {
 
 std::span<const Batch> Renderer::Prepare(const DrawList& list) {
   memory_.FreeUnusedSheets();
-  // Large pictures are loaded by two threads: the other one starts at the bottom, and this one
-  // goes from the top down, so that it never waits for one that is hidden.
+  // New pictures are loaded by the loading threads from the bottom up, and by this one from the top
+  // down, so that it never waits for one that is hidden. What lies below a picture that is known to
+  // cover the screen is not loaded at all.
   const std::span<const Batch> batches = list.Batches();
-  for (const Batch& batch : batches) {
-    const Texture* texture = batch.uses.front().texture;
-    if (texture && !Atlas::SharesPage(*texture)) memory_.Load(atlas_.Place(*texture));
+  std::size_t lowest = batches.size();
+  while (lowest > 0 && !CoversScreen(batches[lowest - 1])) --lowest;
+  for (const Batch& batch : batches.subspan(lowest > 0 ? lowest - 1 : 0)) {
+    for (const Batch::Use& use : batch.uses) {
+      if (use.texture) memory_.Load(atlas_.Place(*use.texture), /*isForNextFrame=*/true);
+    }
   }
+  for (const Texture* texture : list.Soon()) memory_.Preload(*texture);
   for (std::size_t i = batches.size(); i-- > 0;) {
     for (const Batch::Use& use : batches[i].uses) {
       if (!use.texture) continue;

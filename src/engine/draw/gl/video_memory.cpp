@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <future>
+#include <thread>
 #include <utility>
 
 #include "engine/draw/gl/surface.h"
@@ -10,6 +12,9 @@
 
 namespace vorqa::engine {
 namespace {
+
+/// Threads that decode pictures, at most.
+constexpr int kDecoders = 2;
 
 void Decode(Placement& placement) {
   Bitmap pixels = placement.texture->ReadPixels();
@@ -41,8 +46,8 @@ void Upload(Placement& placement) {
   }
 }
 
-void LoadOwnSheet(Placement& placement) {
-  Decode(placement);
+/// In whichever context is current.
+void UploadOwnSheet(Placement& placement) {
   Allocate(*placement.sheet);
   Upload(placement);
   glBindTexture(GL_TEXTURE_2D, 0);  // a sheet that some context has bound cannot be freed
@@ -57,6 +62,7 @@ const Placement& VideoMemory::Bind(const Texture& texture) {
   Placement& placement = atlas_.Place(texture);
   if (placement.loading) {
     std::exchange(placement.loading, nullptr)->Finish();
+    if (placement.uploading) std::exchange(placement.uploading, nullptr)->Finish();
   } else if (!placement.uploaded) {
     Decode(placement);
   }
@@ -71,25 +77,38 @@ const Placement& VideoMemory::Bind(const Texture& texture) {
 }
 
 // A page may be drawn from at any moment, so only the main thread writes to one.
-void VideoMemory::Load(Placement& placement) {
+void VideoMemory::Load(Placement& placement, bool isForNextFrame) {
   if (placement.uploaded || placement.loading) return;
-  if (!worker_) StartWorker();
-  const bool uploads = placement.HasOwnSheet() && workerHasContext_;
-  if (uploads) Name(placement.sheet);
-  placement.loading = worker_->Add(
-      [&placement, uploads] { uploads ? LoadOwnSheet(placement) : Decode(placement); });
+  if (!decoders_) StartWorkers();
+  if (!placement.HasOwnSheet() || !uploaderHasContext_) {
+    placement.loading = decoders_->Add([&placement] { Decode(placement); }, isForNextFrame);
+    return;
+  }
+  Name(placement.sheet);
+  const auto decodeAndUpload = [&placement, &uploader = *uploader_, isForNextFrame] {
+    Decode(placement);
+    placement.uploading = uploader.Add([&placement] { UploadOwnSheet(placement); }, isForNextFrame);
+  };
+  placement.loading = decoders_->Add(decodeAndUpload, isForNextFrame);
 }
 
-void VideoMemory::StartWorker() {
-  worker_.emplace([this] {
-    if (workerHasContext_) surface_.UseLoadingContext(false);
+bool VideoMemory::IsPreloading() const {
+  return decoders_ && (decoders_->IsBusy() || uploader_->IsBusy());
+}
+
+// A frame's new pictures are decoded by several threads at once, and by this one.
+void VideoMemory::StartWorkers() {
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  decoders_.emplace(nullptr, std::clamp(cores - 1, 1, kDecoders));
+  uploader_.emplace([this] {
+    if (uploaderHasContext_) surface_.UseLoadingContext(false);
   });
   if (!surface_.AddLoadingContext()) return;
   // SDL's video functions are for one thread at a time, so this one waits.
   const auto taken = std::make_shared<std::promise<bool>>();
   std::future<bool> answer = taken->get_future();
-  worker_->Add([this, taken] { taken->set_value(surface_.UseLoadingContext(true)); });
-  workerHasContext_ = answer.get();
+  uploader_->Add([this, taken] { taken->set_value(surface_.UseLoadingContext(true)); });
+  uploaderHasContext_ = answer.get();
 }
 
 void VideoMemory::Name(const std::shared_ptr<Sheet>& sheet) {

@@ -19,9 +19,9 @@ class VideoMemory {
   /// Binds the picture's sheet, with the picture on it. Waits if that is still being loaded.
   const Placement& Bind(const Texture& texture);
   /// Has another thread decode the picture, and upload it if it has a sheet of its own.
-  void Load(Placement& placement);
+  void Load(Placement& placement, bool isForNextFrame = false);
   void Preload(const Texture& texture) { Load(atlas_.Reserve(texture)); }
-  bool IsPreloading() const { return worker_ && worker_->IsBusy(); }
+  bool IsPreloading() const;
 
   void FreeUnusedSheets();
   /// How many sheets hold video memory.
@@ -34,13 +34,15 @@ class VideoMemory {
   };
 
   void Name(const std::shared_ptr<Sheet>& sheet);
-  void StartWorker();
+  void StartWorkers();
 
   Atlas& atlas_;
   Surface& surface_;
   std::vector<Resident> sheets_;
-  bool workerHasContext_ = false;
-  std::optional<Worker> worker_;
+  bool uploaderHasContext_ = false;
+  /// Both start with the first load. The uploader has the loading context, if there is one, and
+  /// outlives the decoders, which hand it work.
+  std::optional<Worker> uploader_, decoders_;
 };
 
 }  // namespace vorqa::engine

@@ -56,6 +56,7 @@ void Sheet::Mark(Slot slot, bool taken) {
 
 Placement::~Placement() {
   if (loading) loading->Cancel();
+  if (uploading) uploading->Cancel();
   if (const auto pictures = atlas.lock()) pictures->erase(this);
   if (!HasOwnSheet()) sheet->Return(slot);
 }
@@ -80,15 +81,19 @@ void Atlas::Tidy() {
     return picture->HasOwnSheet() && SharesPage(*picture->texture);
   };
   if (std::ranges::none_of(*pictures_, isCrowdedOut)) return;
-  MakeRoomOnPage();
+  MakeRoomOnPage(/*evenReserved=*/false);
   UnloadIf([&](const Placement& picture) {
     return isCrowdedOut(&picture) && page_->FindRoom(Padded(picture.slot.size));
   });
 }
 
-// The list before this one tells what the rest of this one will need.
-void Atlas::MakeRoomOnPage() {
-  UnloadIf([&](auto& picture) { return !picture.HasOwnSheet() && picture.shownIn + 1 < lists_; });
+// The list before this one tells what the rest of this one will need. Of the others, what was
+// shown lately or is reserved for a later list goes last.
+void Atlas::MakeRoomOnPage(bool evenReserved) {
+  UnloadIf([&](const Placement& picture) {
+    return !picture.HasOwnSheet() && picture.shownIn + 1 < lists_ &&
+           (evenReserved || picture.keptUntil < lists_);
+  });
 }
 
 Placement& Atlas::Reserve(const Texture& texture) {
@@ -116,8 +121,9 @@ void Atlas::PlacePicture(const Texture& texture) {
   const IVec2 size = texture.PixelSize();
   if (SharesPage(texture)) {
     std::optional<Slot> slot = page_->FindRoom(Padded(size));
-    if (!slot) {
-      MakeRoomOnPage();
+    for (const bool evenReserved : {false, true}) {
+      if (slot) break;
+      MakeRoomOnPage(evenReserved);
       slot = page_->FindRoom(Padded(size));
     }
     if (slot) {

@@ -72,8 +72,8 @@ struct Placement {
   /// The Atlas's list of pictures, which a texture may outlive.
   std::weak_ptr<std::unordered_set<Placement*>> atlas;
 
-  // VideoMemory's. While `loading` runs, `levels` is that job's.
-  std::shared_ptr<Job> loading;
+  // VideoMemory's. While `loading` or the `uploading` that it adds runs, `levels` is theirs.
+  std::shared_ptr<Job> loading, uploading;
   std::vector<Bitmap> levels;
   bool uploaded = false;
 };
@@ -113,7 +113,7 @@ class Atlas {
   }
   void PlacePicture(const Texture& texture);
   void Tidy();
-  void MakeRoomOnPage();
+  void MakeRoomOnPage(bool evenReserved);
   Placement& Assign(const Texture& texture, std::shared_ptr<Sheet> sheet, Slot slot, int padding);
   void UnloadIf(const std::function<bool(const Placement&)>& isUnwanted);
 

@@ -50,11 +50,17 @@ struct Batch {
 class DrawList {
  public:
   /// Keeps its memory for the next frame.
-  void Clear() { count_ = 0; }
+  void Clear() {
+    count_ = 0;
+    soon_.clear();
+  }
   /// Adds a convex polygon that lies on the screen. A null texture is plain colour.
   void Add(const Texture* texture, const Placement* placement, std::span<const DrawVertex> polygon);
+  /// Notes a picture that is just out of sight, which a later list may show.
+  void AddSoon(const Texture& texture) { soon_.push_back(&texture); }
 
   std::span<const Batch> Batches() const { return {batches_.data(), count_}; }
+  std::span<const Texture* const> Soon() const { return soon_; }
   /// A part of the screen outside which both lists draw the same; empty when they are equal.
   std::optional<Rect> DifferenceFrom(const DrawList& other) const;
   /// How many quads both lists begin with alike, in batches of the same sheets, counted in order.
@@ -65,6 +71,7 @@ class DrawList {
 
   std::vector<Batch> batches_;
   std::size_t count_ = 0;
+  std::vector<const Texture*> soon_;
 };
 
 /// The part of the screen that a polygon spans, between -1 and 1.

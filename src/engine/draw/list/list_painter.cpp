@@ -165,7 +165,7 @@ void ListPainter::Emit(const Texture* texture, const Corners& corners) {
   Cut(polygon, clip_);
   if (polygon.count < 3) {
     // It may be scrolled into view, and is too large to be decoded within that frame.
-    if (texture && !Atlas::SharesPage(*texture)) texture->Preload();
+    if (texture && !Atlas::SharesPage(*texture)) list_.AddSoon(*texture);
     return;
   }
   painted_ = true;

@@ -26,14 +26,11 @@ constexpr float kRunOut = 577;
 constexpr float kForeshortening = 1.14f;
 constexpr int kLevelsPerTile = 16;
 
-/// A level's height above the landscape's lower edge.
-float HeightOf(int level) { return kNodesOrigin + MapGeometry::LevelPosition(level).y; }
-
 float TravelFor(int maxLevel) {
   const float lengths = static_cast<float>(maxLevel / kDesignLevels);
   const float extra = lengths < 2 ? 0 : lengths * (lengths * 100 + 236);
   // That suits up to four whole design lengths; any other journey ends near its last level too.
-  const float goal = HeightOf(maxLevel);
+  const float goal = MapGeometry::LevelHeight(maxLevel);
   return std::clamp(extra - kFinalY * lengths, goal - kHighestGoal, goal - kLowestGoal);
 }
 
@@ -43,6 +40,8 @@ MapGeometry::MapGeometry(int maxLevel, float panelHeight)
     : maxLevel_(maxLevel),
       panelHeight_(panelHeight),
       finalY_(std::min(panelHeight - kDesignHeight - TravelFor(maxLevel), 0.f)) {}
+
+float MapGeometry::LevelHeight(int level) { return kNodesOrigin + LevelPosition(level).y; }
 
 Vec2 MapGeometry::LevelPosition(int level) {
   constexpr int kFirstRow[] = {-242, -56, 129};
@@ -67,7 +66,7 @@ float MapGeometry::StartRatio(int completeLevel) const {
   if (Travel() == 0) return 0;
   // The groups are not evenly spread over a journey of an odd length, so its next level is pulled
   // into view.
-  const float next = HeightOf(std::min(completeLevel + 1, maxLevel_));
+  const float next = LevelHeight(std::min(completeLevel + 1, maxLevel_));
   const float offset = std::clamp(GroupRatio(completeLevel) * Travel(),
                                   next - panelHeight_ + kTopRoom, next - kBottomRoom);
   return std::clamp(offset / Travel(), 0.f, 1.f);
@@ -90,8 +89,13 @@ int MapGeometry::BottomGroup(float scroll) const {
 }
 
 int MapGeometry::ExtraTiles(float tileHeight) const {
-  const float farthest = Travel() + panelHeight_ * kForeshortening;
+  const float farthest = ShownHeights(1).second;
   return std::max(maxLevel_ / kLevelsPerTile, static_cast<int>(farthest / tileHeight));
+}
+
+std::pair<float, float> MapGeometry::ShownHeights(float scroll) const {
+  const float nearest = scroll * Travel();
+  return {nearest, nearest + panelHeight_ * kForeshortening};
 }
 
 }  // namespace vorqa::themes

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/math.h"
 
 namespace vorqa::themes {
@@ -28,6 +30,10 @@ class MapGeometry {
   int BottomGroup(float scroll) const;
   /// The background tiles that follow the first one.
   int ExtraTiles(float tileHeight) const;
+  /// The heights above the landscape's lower edge between which a scroll value shows it.
+  std::pair<float, float> ShownHeights(float scroll) const;
+  /// A level's height above the landscape's lower edge.
+  static float LevelHeight(int level);
 
  private:
   float GroupRatio(int completeLevel) const;

@@ -17,6 +17,7 @@
 #include "spider/commands/counter_commands.h"
 #include "spider/commands/level_commands.h"
 #include "themes/journey/panels/push_map_new_photo_panel.h"
+#include "themes/journey/photo_frame.h"
 #include "themes/journey/push_map_activity_model.h"
 #include "themes/journey/push_map_commands.h"
 
@@ -34,6 +35,7 @@ constexpr float COMPLETE_TWEEN_TIME = 1.0f;
 constexpr float COMPLETE_READY_JUMP_ANI_TIME = 0.4f;
 constexpr float COMPLETE_JUMP_ANI_TIME = 0.6f;
 constexpr float kSelectDelay = 1.1f;
+constexpr float kTablePhotoDelay = 0.5f;
 
 PushMapActivityModel& Journey() { return *ICanGetModel::GetModel<PushMapActivityModel>(); }
 
@@ -56,13 +58,23 @@ Vec2 MarkerPosition(int level) {
 
 }  // namespace
 
+void PushMapPanel::PreloadView() {
+  const PushMapActivityModel& journey = Journey();
+  PushMapTrack::PreloadView(journey.GetCurPushMapMaxLevel(), journey.completeLevel(),
+                            ScreenSize().y);
+  if (const std::string& id = journey.waitShowPhoto; !id.empty()) {
+    if (const auto photo = PhotoFrame::PicturesOf(id).photo) photo->Preload();
+  }
+}
+
 void PushMapPanel::OnInit(const UIData& uiData) {
   if (const auto* data = uiData.As<PushMapPanelData>()) isFromResult_ = data->isFromResult;
   completeLevel_ = Journey().completeLevel();
   isAllLevelComplete_ = Journey().IsAllLevelComplete();
   RegisterEvent<&PushMapPanel::OnRewardImageAniEnd>(this);
   InitView();
-  PreloadTablePhoto();
+  // The map's own pictures come first, since its first frame waits for them.
+  tween::After(this, kTablePhotoDelay, PreloadTablePhoto);
 
   HoldAds(1);
   SendEvent(ChangeFullWindowCount{1});

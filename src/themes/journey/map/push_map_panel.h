@@ -10,6 +10,10 @@ namespace vorqa::themes {
 /// open the play clock stands still and the banner is held back.
 class PushMapPanel final : public UIPanel, IController {
  public:
+  /// Has the large pictures that the map shows when it opens now, its landscape and photos,
+  /// decoded meanwhile.
+  static void PreloadView();
+
   void Describe(Fields& fields) override;
 
  private:

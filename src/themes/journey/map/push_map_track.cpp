@@ -6,12 +6,16 @@
 #include "engine/template/template.h"
 #include "framework/resources/res_load.h"
 #include "shell/tables/panel_res.h"
+#include "themes/journey/photo_frame.h"
+#include "themes/journey/push_map_activity_model.h"
 
 namespace vorqa::themes {
 namespace {
 
 constexpr int kTilePictures = 4;
 constexpr Vec2 kGoalOffset{0, 200};
+/// How far a photo in its frame reaches above and below its level.
+constexpr float kPhotoReach = 200;
 /// How large the landscape appears in the middle of the screen, where it should follow the finger.
 constexpr float kMidScreenScale = 0.8f;
 
@@ -38,11 +42,26 @@ void PushMapTrack::Init(int maxLevel, int completeLevel) {
   OnScroll();
 }
 
-// The tiles are the game's largest pictures, and the table has no use for them.
-void PushMapTrack::OnDestroy() {
-  if (!nodes_.front()) return;
-  for (const Node* child : ctn_journey->Children())
-    if (const Image* tile = child->Get<Image>(); tile && tile->sprite) tile->sprite->Unload();
+void PushMapTrack::PreloadView(int maxLevel, int completeLevel, float panelHeight) {
+  const MapGeometry geometry(maxLevel, panelHeight);
+  const auto [nearest, farthest] = geometry.ShownHeights(geometry.StartRatio(completeLevel));
+  // The template's own tile is the last picture, and those after it start again at the first.
+  const auto tilePicture = [](int tile) { return TilePicture(tile + kTilePictures - 1); };
+  if (const auto first = tilePicture(0)) {
+    const float height = first->Size().y;
+    for (int tile = static_cast<int>(nearest / height); tile <= farthest / height; ++tile)
+      if (const auto picture = tilePicture(tile)) picture->Preload();
+  }
+
+  const auto& journey = *ICanGetModel::GetModel<PushMapActivityModel>();
+  for (int level = 1; level <= maxLevel; ++level) {
+    const float height = MapGeometry::LevelHeight(level);
+    const std::string id = journey.GetLevelImg(level);
+    if (id.empty() || height < nearest - kPhotoReach || height > farthest + kPhotoReach) continue;
+    const PhotoFrame::Pictures pictures = PhotoFrame::PicturesOf(id);
+    for (const Sprite* picture : {pictures.photo.get(), pictures.frame.get()})
+      if (picture) picture->Preload();
+  }
 }
 
 void PushMapTrack::AddTiles() {

@@ -16,13 +16,14 @@ class PushMapTrack final : public Component {
   void Init(int maxLevel, int completeLevel);
   /// Null for a level that is out of view.
   PushMapLevel* FindLevel(int level) const;
+  /// Has the tiles and photos that Init with these values shows decoded meanwhile.
+  static void PreloadView(int maxLevel, int completeLevel, float panelHeight);
 
   void Describe(Fields& fields) override;
 
  private:
   static constexpr int oneScreenMaxLevelCount = MapGeometry::kGroupSize * MapGeometry::kGroupsShown;
 
-  void OnDestroy() override;
   void AddTiles();
   void OnScroll();
   void ShowGroups(int bottomGroup);

@@ -11,6 +11,7 @@
 #include "shell/tables/panel_res.h"
 #include "spider/commands/level_commands.h"
 #include "spider/events.h"
+#include "themes/journey/map/push_map_panel.h"
 #include "themes/journey/push_map_activity_model.h"
 #include "themes/journey/push_map_commands.h"
 #include "themes/journey/push_map_events.h"
@@ -23,8 +24,13 @@ namespace {
 
 /// The least time between two reports that the entrance shows.
 constexpr float kShowReportSeconds = 0.5f;
+/// Between two preloads of the map's first view. Each keeps what it reserves for far longer, so
+/// while the entrance is there the map's large pictures stay decoded, and are decoded only once.
+constexpr float kPreloadSeconds = 5;
 
-/// The journey's place in the menu bar: the way in, or during a journey deal the way out.
+/// The journey's place in the menu bar: the way in, or during a journey deal the way out. Since the
+/// map opens at a tap, and its landscape takes longer than a frame to decode, it has that done
+/// ahead, a while after the bar opens, so that start-up has the loading threads to itself.
 class PushMapEntrance final : public Behaviour, IController {
  public:
   void Describe(Fields& fields) override;
@@ -34,6 +40,8 @@ class PushMapEntrance final : public Behaviour, IController {
   static void LeaveJourney();
 
   void Awake() override;
+  void Start() override;
+  Routine KeepMapReady();
   void Refresh();
   void RefreshLabel();
   void ReportShow();
@@ -56,6 +64,16 @@ void PushMapEntrance::Awake() {
   RegisterEvent<DealStatChangeEvent>(
       this, [this](const DealStatChangeEvent& e) { isDealing_ = e.isDealing; });
   Refresh();
+}
+
+void PushMapEntrance::Start() { StartRoutine(KeepMapReady()); }
+
+// Also during a journey deal, whose result leads to the map.
+Routine PushMapEntrance::KeepMapReady() {
+  for (;;) {
+    co_await Seconds(kPreloadSeconds);
+    if (!isDealing_ && Journey().IsPushMapUnlocked()) PushMapPanel::PreloadView();
+  }
 }
 
 void PushMapEntrance::Refresh() {

@@ -14,7 +14,7 @@ namespace vorqa::engine {
 namespace {
 
 /// Threads that decode pictures, at most.
-constexpr int kDecoders = 2;
+constexpr int kDecoders = 4;
 
 void Decode(Placement& placement) {
   Bitmap pixels = placement.texture->ReadPixels();

@@ -39,17 +39,19 @@ void PrintFrames(const TourFigures& tour) {
     PrintRow(fmt::format("CPU for a frame up to its draw list, 99th percentile: {}", name), "1 ms",
              fmt::format("{:.2f} ms", stretch.Percentile(0.99)));
   }
-  const auto printWorst = [&](std::string_view figure, double (Stretch::*worst)() const) {
+  // So that a phone a few times slower still keeps 60 frames a second.
+  const auto printWorst = [&](std::string_view figure, std::string_view target,
+                              double (Stretch::*worst)() const) {
     const Stretch& stretch = *std::ranges::max_element(tour.stretches, {}, worst);
-    PrintRow(figure, "16 ms", fmt::format("{:.1f} ms ({})", (stretch.*worst)(), stretch.name));
+    PrintRow(figure, target, fmt::format("{:.1f} ms ({})", (stretch.*worst)(), stretch.name));
   };
-  printWorst("the worst such frame after start-up", &Stretch::WorstToList);
-  printWorst("the same, with the wait for its new pictures", &Stretch::WorstWithPictures);
+  printWorst("the worst such frame after start-up", "4 ms", &Stretch::WorstToList);
+  printWorst("the same, with the wait for its new pictures", "16 ms", &Stretch::WorstWithPictures);
   PrintRow("draw calls for a full table with its bars", "12", fmt::to_string(tour.drawCalls));
 }
 
 void PrintWindow(const WindowFigures& window) {
-  PrintRow("CPU on an idle table in a real window", "3% of one core",
+  PrintRow("CPU on an idle table in a real window, for a minute with its hints", "3% of one core",
            fmt::format("{:.1f}%", 100 * window.idleShare));
   PrintRow("launch to the first deal, consent given", "1.5 s",
            fmt::format("{:.2f} s", window.launchSeconds));
@@ -59,7 +61,8 @@ void PrintWindow(const WindowFigures& window) {
 
 void PrintGrowth(const std::filesystem::path& dataDir, int firstGame, int lastGame) {
   const Growth growth = PlayManyGames(dataDir, firstGame, lastGame);
-  PrintRow(fmt::format("growth of memory from game {} to game {}", firstGame, lastGame), "none",
+  PrintRow(fmt::format("growth of memory from game {} to game {}", firstGame, lastGame),
+           "16 KB of heap",
            fmt::format("heap {:+.0f} KB, resident {:+.0f} KB", growth.heap / kKilobyte,
                        growth.resident / kKilobyte));
 }

@@ -3,7 +3,7 @@
 #include "engine/draw/canvas.h"
 #include "engine/ui/image.h"
 #include "framework/ui/ui_root.h"
-#include "play/sound_recorder.h"
+#include "play/timeline.h"
 #include "shell/events/web_events.h"
 #include "shell/models/hall_model.h"
 #include "shell/models/user_model.h"
@@ -160,9 +160,10 @@ TEST_F(JourneyPlayTest, AfterAWinThePathFillsAndThenTheMarkerJumpsToTheNextLevel
   SitDown();
   Travel(1);
   SendCommand<themes::CurPushMapLevelCompleteCommand>();  // a plain level, so no photo comes first
-  const SoundRecorder sounds;
+  Timeline timeline;
+  timeline.Follow(*game);
   game->Press("btn_pushMap");
-  const double opened = GetClock().Time();
+  timeline.Note("the map opens");
 
   const auto path = [] {
     for (Node* level : OnMap("ctn_allLevel")->Children()) {
@@ -174,24 +175,22 @@ TEST_F(JourneyPlayTest, AfterAWinThePathFillsAndThenTheMarkerJumpsToTheNextLevel
   };
   ASSERT_TRUE(path());
   const auto marker = [] { return OnMap("ctn_pointOut")->AnchoredPosition(); };
-  const struct {
-    const char* moment;
-    double seconds;  // after the map opens
-    std::function<bool()> hasCome;
-  } moments[] = {
-      {"the path starts to fill", 0.5, [&] { return path()->fill > 0; }},
-      {"the path is full", 1.5, [&] { return path()->fill == 1; }},
-      {"the marker leaves level 2", 1.9, [&] { return marker() != MapGeometry::LevelPosition(2); }},
-      {"the marker lands on level 3", 2.5,
-       [&] { return marker() == MapGeometry::LevelPosition(3); }},
-      {"level 3 is selected", 2.6,
-       [&] { return std::ranges::count(sounds, AudioRes::AUTO_COLLECT) > 0; }},
-  };
-  for (const auto& [moment, seconds, hasCome] : moments) {
-    EXPECT_FALSE(hasCome()) << moment;
-    ASSERT_TRUE(game->WaitUntil(hasCome, 4)) << moment;
-    EXPECT_NEAR(GetClock().Time() - opened, seconds, 0.05) << moment;
-  }
+  timeline.WatchFor("the path starts to fill", [&] { return path()->fill > 0; });
+  timeline.WatchFor("the path is full", [&] { return path()->fill == 1; });
+  timeline.WatchFor("the marker leaves level 2",
+                    [&] { return marker() != MapGeometry::LevelPosition(2); });
+  timeline.WatchFor("the marker lands on level 3",
+                    [&] { return marker() == MapGeometry::LevelPosition(3); });
+  game->Wait(3);
+
+  EXPECT_TRUE(Follows(timeline, "the map opens",
+                      {{AudioRes::PANEL_OPEN, 0},
+                       {"the path starts to fill", 0.5},
+                       {"the path is full", 1.5},
+                       {"the marker leaves level 2", 1.9},
+                       {"the marker lands on level 3", 2.5},
+                       {AudioRes::AUTO_COLLECT, 2.6}},
+                      0.05, /*inOrder=*/true));
 }
 
 TEST_F(JourneyPlayTest, ATableWhosePhotoIsMissingStillHasABackground) {

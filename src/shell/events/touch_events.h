@@ -16,10 +16,10 @@ struct CommonCardClickEvent {
   table::CommonCard* Card = nullptr;
 };
 
-/// The finger on a card has moved.
+/// The finger on a card has moved far enough to drag it.
 struct CommonCardDragEvent {
   table::CommonCard* Card = nullptr;
-  Vec2 Pos{};
+  Vec2 Pos{};  // in the world, where the finger came down on the card
 };
 
 /// The dragging finger has lifted.

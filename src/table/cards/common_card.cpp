@@ -79,7 +79,8 @@ void CommonCard::OnTouchMove() {
   const Vec2 moved = glm::abs(position - touchStartPos_);
   if (moved.x <= kDragThreshold && moved.y <= kDragThreshold) return;
   gesture_ = Gesture::Dragging;
-  SendEvent(CommonCardDragEvent{this, position});
+  // The point pressed stays under the finger, however far the first report of a quick drag lies.
+  SendEvent(CommonCardDragEvent{this, touchStartPos_});
 }
 
 void CommonCard::OnTouchEnd() {

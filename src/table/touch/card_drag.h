@@ -10,7 +10,8 @@ namespace vorqa::table {
 /// The run that the finger holds. It stays in its pile's list until a drop is accepted.
 class CardDrag final : public Behaviour {
  public:
-  /// Picks up a face-up card and those on it; `touch` is in the world.
+  /// Picks up a face-up card and those on it; `touch` is where the finger pressed it, in the world,
+  /// and stays the point of the card under the finger.
   void SetDragCard(CommonCard* card, Vec2 touch);
   /// The run, from the card under the finger on; empty without a drag.
   const std::vector<CommonCard*>& dragGroup() const { return dragGroup_; }
@@ -30,7 +31,7 @@ class CardDrag final : public Behaviour {
   Ref<CardBoard> Board;
 
   std::vector<CommonCard*> dragGroup_;
-  Vec2 offset_{};  // from the first card's centre to the finger
+  Vec2 offset_{};  // from the first card's centre to where the finger pressed it
 };
 
 }  // namespace vorqa::table

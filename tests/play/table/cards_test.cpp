@@ -52,6 +52,21 @@ TEST_F(CardsOnTable, AShakyTapIsATapAndOnlyBrightCardsAndFittingDropsCount) {
   EXPECT_EQ(Game().GameCards[Table1], Pile("Ks-Js"));
 }
 
+TEST_F(CardsOnTable, AQuickDragWhoseFirstReportIsFarFromThePressLandsWhereItIsLetGo) {
+  // Each step is a report of the mouse, 36 pixels from the last; the first is already a drag.
+  Resume(EndGame(
+      {"Ks-4s Kh", "As Ah 2h Qh", "Jh", "Th", "9h 2s", "8h", "7h", "6h", "5h 4h", "3h 3s"}));
+  const Vec2 from = CardPoint(Table4), to = CardPoint(Table9);
+  game->FingerDown(from);
+  for (int step = 1; step <= 10; ++step) {
+    game->FingerMove(glm::mix(from, to, step / 10.f));
+    game->Wait(0.03);
+  }
+  game->FingerUp();
+  ExpectScreenIsModel();
+  EXPECT_EQ(Game().GameCards[Table9].up, Cards("3h 3s 2s"));
+}
+
 TEST_F(CardsOnTable, StartingAnotherDealRecordsTheGameUnlessItIsAReplayOrTheDealIsStillFlying) {
   const auto played = [] { return GetModel<HallModel>()->GetPlayerTotalPlayedCount(); };
   StartAndSettle();

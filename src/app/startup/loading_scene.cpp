@@ -1,5 +1,7 @@
 #include "app/startup/loading_scene.h"
 
+#include <fmt/format.h>
+
 #include "app/startup/loading.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/resources.h"
@@ -108,21 +110,33 @@ Routine LoadingScene::Init() {
   services::LegacyAdsSDK::Instance().InterstitialAdTimeInterval =
       GetModel<ConfigModel>()->AdsConfig.cooldown;
   if (!AssetBundleManager::Instance().Initialize()) co_return;
-  for (const char* bundle : bundles) co_await LoadResident(bundle);
+  for (const char* bundle : bundles) {
+    co_await LoadResident(bundle);
+    Did(fmt::format("load {}", bundle));
+  }
   LoadThemeConfig();
+  Did("load the themes");
   co_await LoadCardFace();
+  Did("load the card face");
   LoadLevelConfig();
+  Did("load the levels");
   SendCommand<themes::InitPushMapCommand>();
+  Did("load the journey");
   InitMenu();
   InitGame();
   co_await themes::LoadDownloadedLevelGroups();
+  Did("load the downloaded levels");
   ShowFirstBackground();
+  Did("show the first background");
   SendCommand<themes::CheckSetPushMapCommand>();
+  Did("dress the table for the journey");
 
   co_await Seconds(kWarmUpTime);
   loading_->CloseLoading();
+  Did("fade the loading screen");
   co_await Seconds(Loading::kFadeTime);
   SendEvent<EnterGameEvent>();
+  Did("enter the game");
 }
 
 Routine LoadingScene::LoadResident(std::string bundle) {
@@ -170,18 +184,22 @@ void LoadingScene::LoadLevelConfig() {
 
 void LoadingScene::InitMenu() {
   SendEvent<UpdateSafeArea>();
+  Did("fit the safe area");
   for (const char* bar : {PanelRes::TOP_MENU, PanelRes::GAME_MENU}) {
     UIKit::OpenPanel(bar, {.level = UILevel::Menu,
                            .openAction = PanelOpenAction::Normal,
                            .isReport = false,
                            .openAudio = false});
+    Did(fmt::format("open {}", bar));
   }
 }
 
 void LoadingScene::InitGame() {
   // The table's camera fits itself to the screen as it wakes, before the table does.
   LoadResource<Template>("table.prefab")->Instantiate()->Find("GameLayer")->SetActive(true);
+  Did("wake the table");
   StartRoutine(InitBannerAdShow());
+  Did("start the banner");
 }
 
 Routine LoadingScene::InitBannerAdShow() {

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/runtime/clock.h"
 #include "engine/scene/behaviour.h"
@@ -14,6 +16,11 @@ class Loading;
 /// Starts the game: the services at once and, behind the loading screen, everything else once the
 /// player has consented. It never waits for the back end. It also notes pauses and returns.
 class LoadingScene final : public Behaviour, IController {
+ public:
+  /// The steps of the start-up that it has taken, in order, such as "open <the top bar's path>":
+  /// what comes up before what, which the game relies on.
+  const std::vector<std::string>& history() const { return history_; }
+
  private:
   void Awake() override;
   void OnApplicationPause(bool paused) override;
@@ -34,6 +41,8 @@ class LoadingScene final : public Behaviour, IController {
   static Routine InitBannerAdShow();
   void ShowFirstBackground();
 
+  void Did(std::string step) { history_.push_back(std::move(step)); }
+
   void OnPause();
   void OnResume();
 
@@ -42,6 +51,7 @@ class LoadingScene final : public Behaviour, IController {
   std::optional<DateTime> LevelTime;
   /// How often it has come back.
   int enterNum = 0;
+  std::vector<std::string> history_;
 };
 
 }  // namespace vorqa::app

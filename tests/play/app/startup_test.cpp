@@ -1,4 +1,5 @@
 #include "app/startup/loading.h"
+#include "app/startup/loading_scene.h"
 #include "engine/device/device.h"
 #include "engine/draw/canvas.h"
 #include "engine/host/display.h"
@@ -146,6 +147,8 @@ TEST_F(StartupTest, WakesAndLoadsStepByStepAndLetsTheTableInAfterItsFade) {
       {"consent"},
   };
   for (const char* bundle : kShippedBundles) expected.push_back({bundle});
+  // These come in one frame, so the watchers see them in the order they were registered: the
+  // start-up's own history below holds the order in which they were done.
   for (const char* step : {"themes", "card face", "levels", "journey", "safe area", "top bar",
                            "menu bar", "table", "green felt"})
     expected.push_back({step});
@@ -156,6 +159,18 @@ TEST_F(StartupTest, WakesAndLoadsStepByStepAndLetsTheTableInAfterItsFade) {
   expected.push_back({"enter the game", 0.4});
   EXPECT_TRUE(Follows(*timeline, "background", expected, kTolerance, /*inOrder=*/true));
   EXPECT_FALSE(timeline->At("enter the game", 1)) << "once only";
+
+  std::vector<std::string> steps;
+  for (const char* bundle : kShippedBundles) steps.push_back(fmt::format("load {}", bundle));
+  steps.insert(steps.end(),
+               {"load the themes", "load the card face", "load the levels", "load the journey",
+                "fit the safe area", fmt::format("open {}", PanelRes::TOP_MENU),
+                fmt::format("open {}", PanelRes::GAME_MENU), "wake the table", "start the banner",
+                "load the downloaded levels", "show the first background",
+                "dress the table for the journey", "fade the loading screen", "enter the game"});
+  const auto starts = GetScene().FindAll<app::LoadingScene>();
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_THAT(starts.front()->history(), ElementsAreArray(steps));
 }
 
 TEST_F(StartupTest, ThePrivacyLinkOpensThePageThatShips) {

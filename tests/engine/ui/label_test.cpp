@@ -55,6 +55,29 @@ TEST_F(LabelTest, LinesBreakWhereAReaderExpects) {
   }
 }
 
+TEST_F(LabelTest, AKernedPairBrokenBetweenItsLettersKeepsNoneOfItsKerning) {
+  const struct {
+    const char* font;
+    std::string left, right;
+  } pairs[] = {
+      {"font/regular.ttf", "A", "V"}, {"font/regular.ttf", "Т", "у"}, {"font/title.ttf", "T", "o"}};
+  for (const auto& [font, left, right] : pairs) {
+    const auto set = [font](const std::string& text, float widthInEms = 0) {
+      return Typeset(text, {.font = FontAt(font),
+                            .size = 10,
+                            .space = {widthInEms * 10, 0},
+                            .wrap = widthInEms > 0});
+    };
+    const TextLine first = set(left).lines.at(0), second = set(right).lines.at(0);
+    // Room for the first letter only, so the word splits between the two.
+    const TextBlock broken = set(left + right, first.width + second.width / 2);
+    ASSERT_EQ(broken.lines.size(), 2u) << font << ' ' << left + right;
+    EXPECT_FLOAT_EQ(broken.lines[0].width, first.width) << font << ' ' << left;
+    EXPECT_FLOAT_EQ(broken.lines[1].glyphs.at(0).x, second.glyphs.at(0).x) << font << ' ' << right;
+    EXPECT_FLOAT_EQ(broken.lines[1].width, second.width) << font << ' ' << right;
+  }
+}
+
 TEST_F(LabelTest, ShrinksUntilAllOfTheTextIsInside) {
   label->node()->SetSize({220, 90});
   const Rect space = Rect::Around({}, {224, 94});  // glyph pictures have a margin

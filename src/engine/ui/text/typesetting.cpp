@@ -60,6 +60,9 @@ char32_t Shown(char32_t code) { return code == kNoBreakSpace ? U' ' : code; }
 
 /// Gives the letters of one font the glyphs that its rules choose. A glyph's adjustment, such as
 /// its kerning, widens the gap to the next letter, so that it is dropped where a line breaks.
+/// So does the shift of a letter's first glyph from its pen: with a font's old kerning table, the
+/// shaper moves the second glyph of a pair by part of the pair's kerning and takes as much back
+/// after it, which comes to the same as a gap before it.
 void Shape(std::span<Letter> letters, const Font& font, const TextFormat& format,
            std::vector<PlacedGlyph>& glyphs) {
   std::u32string text;
@@ -72,14 +75,20 @@ void Shape(std::span<Letter> letters, const Font& font, const TextFormat& format
   for (std::size_t i = 0; i < shaped.size(); ++i) {
     const Font::ShapedGlyph& glyph = shaped[i];
     Letter& letter = letters[glyph.character];
-    if (letter.glyphCount++ == 0) letter.firstGlyph = glyphs.size();
-    glyphs.push_back(
-        {glyph.glyph, letter.fromFallback, letter.advance + glyph.offset.x, glyph.offset.y});
+    const bool isFirst = letter.glyphCount++ == 0;
+    const float shift = isFirst ? glyph.offset.x : 0;  // a later glyph's is a mark's place
+    if (isFirst) {
+      letter.firstGlyph = glyphs.size();
+      letter.gap += shift;
+    }
+    glyphs.push_back({glyph.glyph, letter.fromFallback, letter.advance + glyph.offset.x - shift,
+                      glyph.offset.y});
     letter.advance += glyph.advance;
+    const float adjustment = glyph.adjustment - shift;
     if (i + 1 < shaped.size() && shaped[i + 1].character != glyph.character) {
-      letters[shaped[i + 1].character].gap += glyph.adjustment;
+      letters[shaped[i + 1].character].gap += adjustment;
     } else {
-      letter.advance += glyph.adjustment;
+      letter.advance += adjustment;
     }
   }
 }

@@ -57,6 +57,8 @@ void PrintWindow(const WindowFigures& window) {
            fmt::format("{:.2f} s", window.launchSeconds));
   PrintRow("resident memory on the table with software GL", "180 MB",
            fmt::format("{:.0f} MB", window.residentBytes / kMegabyte));
+  PrintRow("resident memory on the table with the journey unlocked", "180 MB",
+           fmt::format("{:.0f} MB", window.journeyResidentBytes / kMegabyte));
 }
 
 void PrintGrowth(const std::filesystem::path& dataDir, int firstGame, int lastGame) {

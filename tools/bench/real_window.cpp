@@ -9,6 +9,8 @@
 #include "drive/desktop/virtual_desktop.h"
 #include "engine/storage/preference_file.h"
 #include "shell/tables/storage_keys.h"
+#include "themes/journey/push_map_activity_model.h"
+#include "themes/journey/push_map_commands.h"
 
 namespace vorqa::bench {
 namespace {
@@ -45,10 +47,29 @@ double TimeLaunch(const fs::path& dataDir) {
 }
 
 /// A game with a move in it is resumed with its clock running.
-void SaveBegunGame(const fs::path& dataDir) {
+void SaveBegunGame(const fs::path& dataDir, bool unlockJourney) {
   Player player(dataDir);
   player.SitDown();
   player.TapPile(spider::Stock);
+  if (!unlockJourney) return;
+  // As the first win does, and as if its announcement had been seen.
+  Player::SendCommand<themes::ReduceUnlockPushMapNeedLevelCommand>();
+  Player::GetModel<themes::PushMapActivityModel>()->needShowPushMapUnlockTip.SetValue(false);
+  player.Step();
+}
+
+struct IdleTable {
+  double cpuShare;
+  std::int64_t residentBytes;
+};
+
+IdleTable WatchIdleTable(const fs::path& dataDir, bool unlockJourney, bool quick) {
+  SaveBegunGame(dataDir, unlockJourney);
+  const drive::GameProcess game(dataDir);
+  std::this_thread::sleep_for(quick ? 0s : kSettlingTime);
+  const double start = WallSeconds(), busy = game.CpuSeconds();
+  std::this_thread::sleep_for(quick ? 200ms : kIdleTime);
+  return {(game.CpuSeconds() - busy) / (WallSeconds() - start), game.ResidentBytes()};
 }
 
 }  // namespace
@@ -63,13 +84,10 @@ WindowFigures WatchRealWindow(const fs::path& folder, bool quick) {
     launches.push_back(TimeLaunch(folder / fmt::format("launch{}", launches.size())));
   std::ranges::sort(launches);
 
-  SaveBegunGame(folder / "idle");
-  const drive::GameProcess game(folder / "idle");
-  std::this_thread::sleep_for(quick ? 0s : kSettlingTime);
-  const double start = WallSeconds(), busy = game.CpuSeconds();
-  std::this_thread::sleep_for(quick ? 200ms : kIdleTime);
-  return {launches[launches.size() / 2], (game.CpuSeconds() - busy) / (WallSeconds() - start),
-          game.ResidentBytes()};
+  const IdleTable idle = WatchIdleTable(folder / "idle", false, quick);
+  // Then the map's first view is kept decoded, so that the map opens at once.
+  const IdleTable journey = WatchIdleTable(folder / "journey", true, quick);
+  return {launches[launches.size() / 2], idle.cpuShare, idle.residentBytes, journey.residentBytes};
 }
 
 }  // namespace vorqa::bench

@@ -12,7 +12,10 @@ struct WindowFigures {
   /// Of one core, over all threads, over a minute with the play clock ticking and four automatic
   /// hints.
   double idleShare = 0;
+  /// At the end of that minute.
   std::int64_t residentBytes = 0;
+  /// The same, with the journey unlocked.
+  std::int64_t journeyResidentBytes = 0;
 };
 
 /// Opens the game on the display, or on a virtual one when there is none.

@@ -11,7 +11,9 @@
 #include "shell/timers/timer_mgr.h"
 #include "spider/commands/counter_commands.h"
 #include "support/game/boards.h"
+#include "support/pictures.h"
 #include "themes/journey/map/map_geometry.h"
+#include "themes/journey/map/push_map_track.h"
 
 namespace vorqa::test {
 namespace {
@@ -213,6 +215,32 @@ TEST_F(JourneyPlayTest, TheMapStopsTheClockAndLeavesTheDealAlone) {
   game->Wait(2);
   EXPECT_EQ(clock->GetDurationTime(), 2);
   EXPECT_THAT(deals, IsEmpty());
+}
+
+// The menu bar makes the map's level nodes ahead, one a frame, and the map makes what is missing.
+TEST_F(JourneyPlayTest, TheMapLooksTheSameWithItsLevelsMadeAheadOrNot) {
+  SitDownWithoutAds();
+  Travel(8);
+  const auto made = [] {
+    const auto& roots = GetScene().Roots();
+    const auto root = std::ranges::find(roots, "made map levels", &Node::name);
+    return root == roots.end() ? nullptr : *root;
+  };
+  ASSERT_TRUE(game->WaitUntil([&] { return made() && made()->ChildCount() == 24; }, 11));
+
+  std::vector<Bitmap> maps;
+  for (const int ahead : {24, 0, 10}) {
+    made()->DestroyChildren();
+    while (made()->ChildCount() < ahead) themes::PushMapTrack::MakeLevelAhead();
+    Press({"btn_pushMap"});
+    EXPECT_EQ(made()->ChildCount(), 0) << ahead;
+    game->Wait(1);
+    maps.push_back(Screenshot());
+    Press({"btn_close"});
+    game->Wait(1);
+  }
+  EXPECT_TRUE(maps[1] == maps[0]) << "none made ahead";
+  EXPECT_TRUE(maps[2] == maps[0]) << "some made ahead";
 }
 
 TEST_F(JourneyPlayTest, ScrollsOfAnyLengthLeaveNoHoles) {

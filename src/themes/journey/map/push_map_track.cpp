@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/runtime/service.h"
 #include "engine/template/fields.h"
 #include "engine/template/template.h"
 #include "framework/resources/res_load.h"
@@ -19,6 +20,25 @@ constexpr float kPhotoReach = 200;
 /// How large the landscape appears in the middle of the screen, where it should follow the finger.
 constexpr float kMidScreenScale = 0.8f;
 
+/// Level nodes made before the map opens, under a root that stays inactive, so that they wake on
+/// the map as if they had been made there. They are the scene's, so they end with it.
+struct MadeLevels {
+  Ref<Node> root;
+};
+
+Node& MadeLevelsRoot() {
+  Ref<Node>& root = Service<MadeLevels>().root;
+  if (!root) {
+    root = Node::Create("made map levels");
+    root->SetActive(false);
+  }
+  return *root;
+}
+
+Node* MakeLevel(Node* parent) {
+  return ResLoad::Instance().Instantiate(shell::PanelRes::PUSH_MAP_LEVEL, parent);
+}
+
 std::shared_ptr<Sprite> TilePicture(int index) {
   return ResLoad::Instance().GetAssetCache<Sprite>(
       fmt::format("common/texture/pushMapBg/push_map_map_small_{}.png", index % kTilePictures + 1));
@@ -31,10 +51,14 @@ void PushMapTrack::Init(int maxLevel, int completeLevel) {
   geometry_ = MapGeometry(maxLevel, node()->Size().y);
   AddTiles();
 
-  for (Ref<PushMapLevel>& slot : nodes_)
-    slot = ResLoad::Instance()
-               .Instantiate(shell::PanelRes::PUSH_MAP_LEVEL, ctn_allLevel)
-               ->Get<PushMapLevel>();
+  // Building them from their template would be most of the opening frame's cost, so only those
+  // that have not been made ahead are built now.
+  const std::vector<Node*> made = MadeLevelsRoot().Children();  // a copy, since they move
+  for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    Node* level = i < made.size() ? made[i] : MakeLevel(ctn_allLevel);
+    level->SetParent(ctn_allLevel, Keep::Local);
+    nodes_[i] = level->Get<PushMapLevel>();
+  }
   img_goal->SetAnchoredPosition(MapGeometry::LevelPosition(maxLevel) + kGoalOffset);
 
   scroll_area->content->SetSizeDelta({0, geometry_.Travel() * kMidScreenScale});
@@ -62,6 +86,12 @@ void PushMapTrack::PreloadView(int maxLevel, int completeLevel, float panelHeigh
     for (const Sprite* picture : {pictures.photo.get(), pictures.frame.get()})
       if (picture) picture->Preload();
   }
+}
+
+bool PushMapTrack::MakeLevelAhead() {
+  Node& root = MadeLevelsRoot();
+  if (root.ChildCount() < oneScreenMaxLevelCount) MakeLevel(&root);
+  return root.ChildCount() < oneScreenMaxLevelCount;
 }
 
 void PushMapTrack::AddTiles() {

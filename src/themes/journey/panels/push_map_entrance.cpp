@@ -68,11 +68,14 @@ void PushMapEntrance::Awake() {
 
 void PushMapEntrance::Start() { StartRoutine(KeepMapReady()); }
 
-// Also during a journey deal, whose result leads to the map.
+// Also during a journey deal, whose result leads to the map. The map's level nodes are made one a
+// frame, since making them all would cost a frame as much as the map's opening does.
 Routine PushMapEntrance::KeepMapReady() {
   for (;;) {
     co_await Seconds(kPreloadSeconds);
-    if (!isDealing_ && Journey().IsPushMapUnlocked()) PushMapPanel::PreloadView();
+    if (isDealing_ || !Journey().IsPushMapUnlocked()) continue;
+    PushMapPanel::PreloadView();
+    while (!isDealing_ && PushMapTrack::MakeLevelAhead()) co_await NextFrame();
   }
 }
 

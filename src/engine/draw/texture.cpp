@@ -30,8 +30,8 @@ std::shared_ptr<Texture> Texture::Decode(std::string path, std::string encoded) 
 }
 
 // Where nothing has been drawn yet, as in most runs off screen, nothing may ever be.
-void Texture::Preload() const {
-  if (auto* memory = FindService<VideoMemory>()) memory->Preload(*this);
+void Texture::Preload(bool isForNextFrame) const {
+  if (auto* memory = FindService<VideoMemory>()) memory->Preload(*this, isForNextFrame);
 }
 
 void Texture::Unload() const { placement_.reset(); }

@@ -29,8 +29,9 @@ class Texture : public Asset {
   /// Decodes afresh on every call. A damaged picture is logged and reads as transparent.
   virtual Bitmap ReadPixels() const;
   std::string EncodePng() const { return ReadPixels().EncodePng(); }
-  /// Says that it will soon be drawn, so that another thread can decode it meanwhile.
-  void Preload() const;
+  /// Says that it will soon be drawn, so that another thread can decode it meanwhile. One that a
+  /// frame or two will draw goes ahead of what was preloaded before.
+  void Preload(bool isForNextFrame = false) const;
   /// Gives back its video memory until it is drawn again.
   void Unload() const;
 

@@ -28,9 +28,10 @@ constexpr int Tab(ThemePanelType type) { return static_cast<int>(type); }
 constexpr int kCellsInView[] = {9, 9, 4};
 
 /// `preview` gives a cell's picture from its record and key.
-void PreloadPreviews(ThemePanelType tab, const auto& catalogue, const auto& preview) {
+void PreloadPreviews(ThemePanelType tab, const auto& catalogue, const auto& preview,
+                     bool isForNextFrame = false) {
   for (const auto& [key, record] : catalogue | std::views::take(kCellsInView[Tab(tab)]))
-    if (const auto picture = preview(record, key)) picture->Preload();
+    if (const auto picture = preview(record, key)) picture->Preload(isForNextFrame);
 }
 
 constexpr auto kCardPreview = [](const auto& record, int key) {
@@ -43,8 +44,14 @@ void ThemePanel::OnInit(const UIData&) {
   InitThemeCount();
   RegisterEvent<&ThemePanel::UpdateChooseData>(this);
   UpdateView();
-  // The other tabs are a tap away.
+  // The panel opens on the backgrounds, whose cells are made in the next frame and drawn in the one
+  // after; that one would otherwise decode all their previews itself. The other tabs are a tap
+  // away.
   const HallModel& hall = *GetModel<HallModel>();
+  PreloadPreviews(
+      ThemePanelType::backGround, hall.ThemeBgCfg,
+      [](const auto& record, int) { return ShippedPreview(record); },
+      /*isForNextFrame=*/true);
   PreloadPreviews(ThemePanelType::cardBack, hall.ThemeCardBackCfg, kCardPreview);
   PreloadPreviews(ThemePanelType::cardFace, hall.ThemeCardFaceCfg, kCardPreview);
   SendCommand<spider::PauseCorePlayTimerCommand>();

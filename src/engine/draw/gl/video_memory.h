@@ -20,7 +20,9 @@ class VideoMemory {
   const Placement& Bind(const Texture& texture);
   /// Has another thread decode the picture, and upload it if it has a sheet of its own.
   void Load(Placement& placement, bool isForNextFrame = false);
-  void Preload(const Texture& texture) { Load(atlas_.Reserve(texture)); }
+  void Preload(const Texture& texture, bool isForNextFrame = false) {
+    Load(atlas_.Reserve(texture), isForNextFrame);
+  }
   bool IsPreloading() const;
 
   void FreeUnusedSheets();

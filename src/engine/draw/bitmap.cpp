@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <span>
 #include <stdexcept>
 
@@ -13,6 +16,8 @@ namespace {
 
 /// A downloaded file must not be able to ask for gigabytes.
 constexpr int kLongestSide = 4096;
+/// The least that has pages of its own: a picture of about 256x256.
+constexpr std::size_t kOwnPagesFrom = 256 << 10;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -51,7 +56,31 @@ void StartCodecs() {
   [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
+/// Straight into the bitmap, which spares a copy of the picture.
+std::optional<Bitmap> DecodePng(std::string_view encoded, IVec2 size) {
+  png_image image{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_memory(&image, encoded.data(), encoded.size())) return {};
+  image.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap(size);
+  if (!png_image_finish_read(&image, nullptr, bitmap.Row(0), 0, nullptr)) return {};
+  for (int y = 0; y < size.y; ++y) {
+    for (Pixel& pixel : std::span(bitmap.Row(y), size.x)) pixel = Premultiplied(&pixel.r);
+  }
+  return bitmap;
+}
+
 }  // namespace
+
+void* AllocatePixels(std::size_t bytes) {
+  if (bytes < kOwnPagesFrom) return ::operator new(bytes);
+  void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pixels == MAP_FAILED) throw std::bad_alloc();
+  return pixels;
+}
+
+void FreePixels(void* pixels, std::size_t bytes) {
+  bytes < kOwnPagesFrom ? ::operator delete(pixels) : void(munmap(pixels, bytes));
+}
 
 Bitmap Bitmap::FromCoverage(IVec2 size, const std::uint8_t* coverage, int pitch) {
   Bitmap bitmap(size);
@@ -72,6 +101,7 @@ std::optional<IVec2> Bitmap::DecodeSize(std::string_view encoded) {
 std::optional<Bitmap> Bitmap::Decode(std::string_view encoded) {
   const std::optional<IVec2> size = DecodeSize(encoded);
   if (!size) return {};
+  if (encoded.starts_with("\x89PNG")) return DecodePng(encoded, *size);
   StartCodecs();
   Surface surface =
       Own(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), true));
@@ -142,7 +172,7 @@ Bitmap Bitmap::Extended(IVec2 size, IVec2 offset) const {
 }
 
 std::vector<Pixel> Bitmap::Straight() const {
-  std::vector<Pixel> straight = pixels_;
+  std::vector<Pixel> straight(pixels_.begin(), pixels_.end());
   for (Pixel& pixel : straight) {
     if (pixel.a == 0 || pixel.a == 255) continue;
     for (int i = 0; i < 3; ++i) pixel[i] = std::min((pixel[i] * 255 + pixel.a / 2) / pixel.a, 255);

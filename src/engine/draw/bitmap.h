@@ -13,6 +13,25 @@ namespace vorqa::engine {
 /// Red, green, blue and alpha, with the colour premultiplied by the alpha.
 using Pixel = glm::u8vec4;
 
+void* AllocatePixels(std::size_t bytes);
+void FreePixels(void* pixels, std::size_t bytes);
+
+/// Gives a large picture pages of its own, which go back to the system as soon as it is freed.
+/// Pictures are decoded on several threads, and the C library would keep the room that a thread
+/// frees for that thread's later use, up to the largest picture for each thread.
+template <class T>
+struct PixelAllocator {
+  using value_type = T;
+
+  PixelAllocator() = default;
+  template <class U>
+  explicit PixelAllocator(const PixelAllocator<U>&) {}
+
+  T* allocate(std::size_t count) { return static_cast<T*>(AllocatePixels(count * sizeof(T))); }
+  void deallocate(T* pixels, std::size_t count) { FreePixels(pixels, count * sizeof(T)); }
+  bool operator==(const PixelAllocator&) const = default;
+};
+
 /// Pixels in main memory, row by row from the top.
 class Bitmap {
  public:
@@ -45,7 +64,7 @@ class Bitmap {
 
  private:
   IVec2 size_{};
-  std::vector<Pixel> pixels_;
+  std::vector<Pixel, PixelAllocator<Pixel>> pixels_;
 };
 
 }  // namespace vorqa::engine

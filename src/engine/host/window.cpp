@@ -37,13 +37,6 @@ auto Now() { return std::chrono::steady_clock::now(); }
 
 double ToSeconds(std::chrono::duration<double> span) { return span.count(); }
 
-/// The largest part of a window, centred, that has the shape of the logical screen.
-Slot Letterbox(IVec2 window) {
-  const Vec2 room = Vec2(window) / ScreenSize();
-  const IVec2 size = glm::max(glm::round(ScreenSize() * std::min(room.x, room.y)), 1.f);
-  return {(window - size) / 2, size};
-}
-
 void SetIcon(SDL_Window* window) {
   const auto icon = LoadResource<Texture>("icon.png");
   if (!icon) return;
@@ -63,6 +56,12 @@ void HandleKey(const SDL_KeyboardEvent& event) {
 }
 
 }  // namespace
+
+Slot Letterbox(IVec2 window) {
+  const Vec2 room = Vec2(window) / ScreenSize();
+  const IVec2 size = glm::max(glm::round(ScreenSize() * std::min(room.x, room.y)), 1.f);
+  return {(window - size) / 2, size};
+}
 
 Window::Window(Runtime& runtime, const std::string& title)
     : runtime_(runtime), window_(Service<Surface>().window()) {
@@ -173,11 +172,13 @@ void Window::HandleWindow(const SDL_WindowEvent& event) {
   }
 }
 
+// Events count in the window's points, and drawing in its pixels, which are more on a dense screen.
 Vec2 Window::ToScreen(int x, int y) const {
-  IVec2 size;
-  SDL_GetWindowSize(window_, &size.x, &size.y);
-  const Slot view = Letterbox(size);
-  const Vec2 pixelCenter(x + 0.5f, size.y - y - 0.5f);
+  IVec2 points, pixels;
+  SDL_GetWindowSize(window_, &points.x, &points.y);
+  SDL_GL_GetDrawableSize(window_, &pixels.x, &pixels.y);
+  const Slot view = Letterbox(pixels);
+  const Vec2 pixelCenter = Vec2(x + 0.5f, points.y - y - 0.5f) * Vec2(pixels) / Vec2(points);
   return (pixelCenter - Vec2(view.origin)) / Vec2(view.size) * ScreenSize();
 }
 
@@ -186,7 +187,7 @@ void Window::Draw() {
   SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
   const Slot view = Letterbox(size);
   BuildDrawList(list_, view.size);
-  const bool isWhole = std::exchange(mustRedraw_, false);
+  const bool isWhole = std::exchange(mustRedraw_, false) || size != bufferSize_;
   const std::optional<Rect> changed = isWhole ? kWholeScreen : list_.DifferenceFrom(shown_);
   if (!changed) return;
 
@@ -195,9 +196,13 @@ void Window::Draw() {
   StayAwake(kAwakeAfterPicture);
 }
 
+// The window's buffer takes a new size of the window only at a swap, so a picture drawn into a
+// buffer of another size, which shows it misplaced and leaves the bars as they were, is drawn again
+// into the buffer that the swap has made.
 void Window::DrawWhole(IVec2 windowSize, Slot view) {
-  Service<Renderer>().DrawToWindow(list_, windowSize, view);
+  Service<Renderer>().DrawToWindow(list_, view);
   SDL_GL_SwapWindow(window_);
+  if (std::exchange(bufferSize_, windowSize) != windowSize) mustRedraw_ = true;
   bufferIsCurrent_ = false;
 }
 

@@ -12,6 +12,10 @@ union SDL_Event;
 
 namespace vorqa::engine {
 
+/// The largest part of a window of that many pixels, centred, that has the shape of the logical
+/// screen; the rest of it is black.
+Slot Letterbox(IVec2 window);
+
 /// Shows a Runtime on the desktop and runs its frames. The left mouse button is the finger, Escape
 /// the back key, and minimising the pause.
 class Window {
@@ -41,6 +45,7 @@ class Window {
   DrawList list_, shown_;
   bool mustRedraw_ = true;
   bool bufferIsCurrent_ = false;  // the window's back buffer holds the picture of `shown_`
+  IVec2 bufferSize_{};            // the size that the window had at the last swap, in pixels
   Time lastFrame_, nextFrame_, lastInput_, awakeUntil_;
 };
 

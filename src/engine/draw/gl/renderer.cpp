@@ -74,10 +74,12 @@ Renderer::Renderer() : atlas_(Service<Atlas>()), memory_(Service<VideoMemory>())
   glDisable(GL_DITHER);
 }
 
-void Renderer::DrawToWindow(const DrawList& list, IVec2 windowSize, Slot view) {
+// Software GL loses the first thing drawn into a buffer that a swap has just given a new size, and
+// the bars need clearing anyway; a clear of a whole buffer is cheap next to the drawing.
+void Renderer::DrawToWindow(const DrawList& list, Slot view) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(view.origin.x, view.origin.y, view.size.x, view.size.y);
-  DrawBatches(Prepare(list), view.size, view.size != windowSize);
+  DrawBatches(Prepare(list), view.size, /*mustClear=*/true);
 }
 
 Slot Renderer::RedrawInWindow(const DrawList& list, Slot view, const Rect& part,

@@ -24,7 +24,7 @@ class Renderer {
   /// the batches from the topmost opaque backdrop on.
   std::span<const Batch> Prepare(const DrawList& list);
   /// Draws into the part of the window's next picture that `view` names, with black around it.
-  void DrawToWindow(const DrawList& list, IVec2 windowSize, Slot view);
+  void DrawToWindow(const DrawList& list, Slot view);
   /// Draws only `part` of that view again, and gives its pixels in the window. `steady` is how
   /// many of the list's first quads are expected to stay as they are; see Draw.
   Slot RedrawInWindow(const DrawList& list, Slot view, const Rect& part, std::size_t steady = 0);

@@ -1,7 +1,12 @@
 #include <algorithm>
+#include <future>
 
 #include "drive/desktop/game_process.h"
 #include "drive/desktop/virtual_desktop.h"
+#include "engine/draw/effects/render_texture.h"
+#include "engine/draw/gl/renderer.h"
+#include "engine/draw/list/scene_walk.h"
+#include "engine/host/window.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preference_file.h"
 #include "play/play_test.h"
@@ -11,8 +16,39 @@ namespace vorqa::test {
 namespace {
 
 using drive::Eventually, drive::GameProcess, drive::VirtualDesktop;
+using namespace std::chrono_literals;
 
 constexpr char kUndoList[] = "SpiderOpList";
+
+/// What a whole draw of the screen gives in a window of that many pixels, from its top left.
+Bitmap WholeDrawInWindow(IVec2 size) {
+  const Slot view = Letterbox(size);
+  RenderTexture target(view.size);
+  DrawList list;
+  BuildDrawList(list, view.size);
+  Service<Renderer>().Draw(list, target);
+  const Bitmap picture = target.ReadPixels();
+  Bitmap window(size, Pixel(0, 0, 0, 255));
+  const int top = size.y - view.origin.y - view.size.y;
+  for (int y = 0; y < view.size.y; ++y)
+    std::copy_n(picture.Row(y), view.size.x, window.Row(top + y) + view.origin.x);
+  return window;
+}
+
+/// Where a point of the screen, from the top left, is shown in a window of that size.
+IVec2 InWindow(IVec2 size, Vec2 point) {
+  const Slot view = Letterbox(size);
+  const Vec2 top(view.origin.x, size.y - view.origin.y - view.size.y);
+  return top + point * Vec2(view.size) / ScreenSize();
+}
+
+/// Runs the work on the thread that runs the frames, and gives what it returns.
+template <class Work>
+auto OnFrameThread(const Mailbox& mailbox, Work work) {
+  std::promise<decltype(work())> result;
+  mailbox.Post([&] { result.set_value(work()); });
+  return result.get_future().get();
+}
 
 class RealWindowTest : public PlayTest {
  protected:
@@ -82,6 +118,89 @@ TEST_F(RealWindowTest, TheMouseGivesTheConsentAndMakesAMoveThatIsSaved) {
 
   SitDown();
   EXPECT_THAT(GetPreferences().GetString(kUndoList), ::testing::EndsWith(firstMove)) << "resumed";
+}
+
+// A swap gives the window's buffer its new size only after the frame that the change of size drew.
+TEST_F(RealWindowTest, AfterAResizeInOneStepTheStillWindowShowsAWholeDrawAtItsSize) {
+  SitDown();
+  const Vec2 gameButton = PointOf("btn_game");
+  game->Press("btn_game");
+  game->Wait(1);  // for the dialog to open
+  const Vec2 closeButton = PointOf("btn_close");
+  Stop();
+
+  const VirtualDesktop desktop({600, 800}, temp.path());
+  RuntimeOptions onScreen = options;
+  onScreen.offScreen = false;
+  Runtime runtime(onScreen);
+  Window window(runtime, "Spider Solitaire");
+  app::OpenEntryScene();
+  IVec2 size{360, 640};  // at half the logical size, drawing in software is cheap
+  const auto isWholeDraw = [&] {
+    const Bitmap expected =
+        OnFrameThread(runtime.mailbox(), [&] { return WholeDrawInWindow(size); });
+    const Bitmap shown = desktop.Picture();
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        const Pixel a = shown.At(x, y), b = expected.At(x, y);
+        if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2)
+          return false;
+      }
+    }
+    return true;
+  };
+  // Dialogs fade in and out, and each frame of a fade is drawn whole.
+  const auto isStill = [&] {
+    const Bitmap before = desktop.Picture();
+    std::this_thread::sleep_for(300ms);
+    return desktop.Picture() == before && isWholeDraw();
+  };
+  const auto resize = [&](IVec2 to, const char* what) {
+    size = to;
+    desktop.Xdotool(fmt::format("search --name 'Spider Solitaire' windowsize {} {}", to.x, to.y));
+    // Drawing between the window's frames can have software GL take the new size early, which
+    // would hide what the window alone shows, so it is left alone for many frames first.
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(Eventually(isWholeDraw, 3s)) << what << " to " << to.x << "x" << to.y;
+  };
+  const auto click = [&](Vec2 point) {
+    const IVec2 at = InWindow(size, point);
+    desktop.Xdotool(fmt::format("mousemove {} {} click 1", at.x, at.y));
+  };
+  const auto isShowing = [&](std::string_view panel) {
+    return OnFrameThread(runtime.mailbox(), [&] {
+      return std::ranges::count(drive::ReadScreenState().panels, panel) > 0;
+    });
+  };
+
+  const auto play = [&] {
+    desktop.Xdotool(
+        "search --name 'Spider Solitaire' windowmove 0 0 windowsize 360 640 windowfocus");
+    ASSERT_TRUE(
+        Eventually([&] { return OnFrameThread(runtime.mailbox(), drive::IsTableSettled); }));
+    ASSERT_TRUE(Eventually(isWholeDraw));
+    click(gameButton);
+    ASSERT_TRUE(
+        Eventually([&] { return isShowing("common/prefab/prefab_game_quit_menu.prefab"); }));
+    ASSERT_TRUE(Eventually(isStill));
+    resize({360, 500}, "a dialog, shorter");
+    resize({450, 700}, "a dialog, larger");
+    click(closeButton);
+    ASSERT_TRUE(
+        Eventually([&] { return !isShowing("common/prefab/prefab_game_quit_menu.prefab"); }));
+    ASSERT_TRUE(Eventually(isStill));
+    resize({270, 480}, "the table, without bars");
+    resize({300, 640}, "the table, narrower");
+    resize({300, 400}, "the table, shorter");
+    resize({500, 700}, "the table, larger");
+  };
+  auto player = std::async(std::launch::async, [&] {
+    EXPECT_NO_THROW(play());
+    runtime.mailbox().Post([] { Runtime::Current().Quit(); });
+  });
+  window.Run();
+  player.get();
+  CountFailures(runtime);
 }
 
 }  // namespace

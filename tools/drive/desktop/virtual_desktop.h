@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -29,7 +30,8 @@ class VirtualDesktop {
   std::optional<std::string> previousDisplay_;
 };
 
-/// Waits for the condition; false after 30 real seconds.
-bool Eventually(const std::function<bool()>& condition);
+/// Waits for the condition; false after that much real time.
+bool Eventually(const std::function<bool()>& condition,
+                std::chrono::milliseconds within = std::chrono::seconds(30));
 
 }  // namespace vorqa::drive

@@ -41,6 +41,25 @@ void SetUpQuadBuffers() {
   attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, color));
 }
 
+/// The colour of the list's quad at that index when it is a plain black shade over the whole
+/// screen, premultiplied as it is.
+std::optional<Pixel> ShadeAt(const DrawList& list, std::size_t index) {
+  for (const Batch& batch : list.Batches()) {
+    if (index >= batch.uses.size()) {
+      index -= batch.uses.size();
+      continue;
+    }
+    if (batch.sheet || !batch.fillsScreen) return {};
+    const auto quad = std::span(batch.vertices).subspan(4 * index, 4);
+    const Pixel color = quad[0].color;
+    const bool isShade =
+        color.r == 0 && color.g == 0 && color.b == 0 && FillsScreen(quad) &&
+        std::ranges::all_of(quad, [&](const DrawVertex& corner) { return corner.color == color; });
+    return isShade ? std::optional(color) : std::nullopt;
+  }
+  return {};
+}
+
 bool IsOpaque(const Batch& batch) {
   return !batch.translucent && (!batch.sheet || batch.sheet->opaque);
 }
@@ -110,17 +129,35 @@ Slot Renderer::DrawPart(const DrawList& list, const RenderTexture* target, Slot 
   glScissor(pixels.origin.x, pixels.origin.y, pixels.size.x, pixels.size.y);
   glEnable(GL_SCISSOR_TEST);
   if (fits()) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, layerFramebuffer_);
-    const IVec2 end = view.origin + view.size;
-    glBlitFramebuffer(0, 0, view.size.x, view.size.y, view.origin.x, view.origin.y, end.x, end.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    BindTarget(target);
-    DrawFrom(list, batches, layer_.quads, view.size);
+    DrawFrom(list, batches, layer_.quads + CopyLayer(list, target, view), view.size);
   } else {
     DrawBatches(batches, view.size, false);
   }
   glDisable(GL_SCISSOR_TEST);
   return pixels;
+}
+
+// A shade that darkens the whole screen, such as the hint's, is the layer's picture times a colour.
+// Drawing the layer so tinted costs software GL one pass over the screen in place of two.
+std::size_t Renderer::CopyLayer(const DrawList& list, const RenderTexture* target, Slot view) {
+  const std::optional<Pixel> shade = ShadeAt(list, layer_.quads);
+  if (!shade) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, layerFramebuffer_);
+    const IVec2 end = view.origin + view.size;
+    glBlitFramebuffer(0, 0, view.size.x, view.size.y, view.origin.x, view.origin.y, end.x, end.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    BindTarget(target);
+    return 0;
+  }
+  const Pixel tint(255 - shade->a, 255 - shade->a, 255 - shade->a, 255);
+  const auto corner = [&](Vec2 at) { return DrawVertex{{at * 2.f - 1.f, 1}, at, tint}; };
+  glUseProgram(pictureProgram_);
+  glBindTexture(GL_TEXTURE_2D, memory_.Bind(*layer_.picture).sheet->glName);
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+  glDisable(GL_BLEND);
+  DrawQuads(std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+  return 1;
 }
 
 void Renderer::BindTarget(const RenderTexture* target) {

@@ -62,6 +62,9 @@ class Renderer {
   /// Into the window when `target` is null.
   Slot DrawPart(const DrawList& list, const RenderTexture* target, Slot view, const Rect& part,
                 std::size_t steady);
+  /// Puts the layer into the bound target, and gives how many of the quads that follow it that
+  /// has drawn too.
+  std::size_t CopyLayer(const DrawList& list, const RenderTexture* target, Slot view);
   void BindTarget(const RenderTexture* target);
   void DrawBatches(std::span<const Batch> batches, IVec2 size, bool mustClear);
   /// Draws the quads of prepared batches from the `from`th of the list on, over what is there.

@@ -63,6 +63,10 @@ Rect BoundsOf(std::span<const DrawVertex> polygon) {
   return bounds;
 }
 
+bool FillsScreen(std::span<const DrawVertex> polygon) {
+  return FillsScreen(polygon, BoundsOf(polygon));
+}
+
 void DrawList::Add(const Texture* texture, const Placement* placement,
                    std::span<const DrawVertex> polygon) {
   const Rect bounds = BoundsOf(polygon);

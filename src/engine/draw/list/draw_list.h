@@ -76,5 +76,7 @@ class DrawList {
 
 /// The part of the screen that a polygon spans, between -1 and 1.
 Rect BoundsOf(std::span<const DrawVertex> polygon);
+/// Whether a polygon that lies on the screen covers all of it.
+bool FillsScreen(std::span<const DrawVertex> polygon);
 
 }  // namespace vorqa::engine

@@ -51,7 +51,7 @@ void PrintFrames(const TourFigures& tour) {
 }
 
 void PrintWindow(const WindowFigures& window) {
-  PrintRow("CPU on an idle table in a real window, for a minute with its hints", "3% of one core",
+  PrintRow("CPU on an idle table in a real window, for a minute with its hints", "2% of one core",
            fmt::format("{:.1f}%", 100 * window.idleShare));
   PrintRow("launch to the first deal, consent given", "1.5 s",
            fmt::format("{:.2f} s", window.launchSeconds));

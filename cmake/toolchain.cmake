@@ -24,7 +24,7 @@ if(SPIDER_SANITIZE_THREAD)
   if(SPIDER_SANITIZE)
     message(FATAL_ERROR "SPIDER_SANITIZE_THREAD and SPIDER_SANITIZE cannot be built together")
   endif()
-  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 endif()
 

@@ -22,8 +22,9 @@ target_link_libraries(packer PUBLIC fmt::fmt nlohmann_json::nlohmann_json Thread
                              PRIVATE PkgConfig::PLATFORM)
 
 # It takes only a few files of the engine, so content does not wait for the rest.
-add_executable(pack tools/pack/main.cpp src/engine/assets/archive.cpp src/engine/net/md5.cpp
-                    src/engine/net/url.cpp src/engine/storage/files.cpp src/engine/ui/text/utf8.cpp)
+add_executable(pack tools/pack/main.cpp src/engine/assets/archive.cpp src/engine/core/log.cpp
+                    src/engine/net/md5.cpp src/engine/net/url.cpp src/engine/storage/files.cpp
+                    src/engine/ui/text/utf8.cpp)
 target_link_libraries(pack PRIVATE packer PkgConfig::PLATFORM)
 target_link_options(pack PRIVATE LINKER:--as-needed)
 

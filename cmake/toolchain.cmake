@@ -18,6 +18,16 @@ if(SPIDER_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Apart from the address sanitizer, whose shadow memory it cannot share.
+option(SPIDER_SANITIZE_THREAD "Build with the thread sanitizer" OFF)
+if(SPIDER_SANITIZE_THREAD)
+  if(SPIDER_SANITIZE)
+    message(FATAL_ERROR "SPIDER_SANITIZE_THREAD and SPIDER_SANITIZE cannot be built together")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER

@@ -10,6 +10,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/core/log.h"
+
 namespace vorqa::engine {
 namespace {
 
@@ -50,16 +52,21 @@ class ZipError {
 
 /// libzip 1.7 fills two static tables on its first opening of an archive, without a lock. A thread
 /// that sees them half filled takes a writable buffer for read-only and refuses to make an archive.
-/// So the first opening in the process happens here, once, before any other thread's.
+/// So the first opening in the process happens here, once, before any other thread's. Should it
+/// fail, those threads may fail too, so the log says why.
 void PrepareLibzip() {
   [[maybe_unused]] static const bool prepared = [] {
-    zip_source_t* source = zip_source_buffer_create(nullptr, 0, 0, nullptr);
-    if (zip_t* archive = source ? zip_open_from_source(source, ZIP_TRUNCATE, nullptr) : nullptr) {
+    ZipError error;
+    zip_source_t* source = zip_source_buffer_create(nullptr, 0, 0, error.get());
+    if (zip_t* archive =
+            source ? zip_open_from_source(source, ZIP_TRUNCATE, error.get()) : nullptr) {
       zip_discard(archive);
-    } else {
-      zip_source_free(source);
+      return true;
     }
-    return true;
+    zip_source_free(source);
+    LogWarning("Cannot prepare libzip for several threads: the first archive cannot be made ({})",
+               error.What());
+    return false;
   }();
 }
 

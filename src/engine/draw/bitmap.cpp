@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <new>
 #include <span>
@@ -51,9 +52,14 @@ Pixel Premultiplied(const std::uint8_t* rgba) {
   return Pixel(times(rgba[0]), times(rgba[1]), times(rgba[2]), rgba[3]);
 }
 
-/// SDL_image would set them up on first use, unguarded, and any thread may be the first.
+/// SDL_image would set them up on first use, unguarded, and any thread may be the first. SDL shares
+/// one pixel format of each kind among all surfaces, made by the first that needs it and freed with
+/// the last, under a spin lock that the thread sanitizer cannot see; so the formats that decoding
+/// gives are made here too, and kept for the life of the process.
 void StartCodecs() {
   [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  [[maybe_unused]] static const std::array<SDL_PixelFormat*, 2> formats = {
+      SDL_AllocFormat(SDL_PIXELFORMAT_RGB24), SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)};
 }
 
 /// Straight into the bitmap, which spares a copy of the picture.

@@ -154,6 +154,25 @@ TEST_F(TextureTest, APreloadedPictureMayBeDrawnOrDroppedAtAnyMoment) {
   }
 }
 
+// Whether a picture covers the screen is known only once it is decoded, by another thread.
+TEST_F(TextureTest, APreloadedBackdropMayBeDrawnWhileItIsDecoded) {
+  Node* canvas = AddCanvas()->node();
+  AddBox(canvas, kRed, {720, 1280});
+  Image* backdrop = AddBox(canvas, kWhite, {720, 1280});
+  Screenshot();
+  for (int round = 0; round < 3; ++round) {
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (unsigned i = 1; i <= 6; ++i) {
+      pictures.push_back(PlainTexture(0x2a2a2a * i, {720, 1280}));
+      pictures.back()->Preload();
+    }
+    for (unsigned i = 6; i >= 1; --i) {
+      backdrop->sprite = pictures[i - 1];
+      EXPECT_THAT(Middle(), IsRgb(0x2a2a2a * i)) << i;
+    }
+  }
+}
+
 /// Counts its decodings, which may happen on any thread.
 class CountedTexture final : public Texture {
  public:

@@ -19,7 +19,7 @@ constexpr int kDecoders = 4;
 void Decode(Placement& placement) {
   Bitmap pixels = placement.texture->ReadPixels();
   if (placement.HasOwnSheet()) {
-    placement.sheet->opaque = pixels.IsOpaque();
+    placement.opaque = pixels.IsOpaque();
   } else {
     pixels = pixels.Extended(placement.slot.size, IVec2(placement.padding));
   }
@@ -60,11 +60,15 @@ VideoMemory::VideoMemory() : atlas_(Service<Atlas>()), surface_(Service<Surface>
 
 const Placement& VideoMemory::Bind(const Texture& texture) {
   Placement& placement = atlas_.Place(texture);
-  if (placement.loading) {
-    std::exchange(placement.loading, nullptr)->Finish();
-    if (placement.uploading) std::exchange(placement.uploading, nullptr)->Finish();
-  } else if (!placement.uploaded) {
-    Decode(placement);
+  if (!placement.uploaded) {
+    if (placement.loading) {
+      std::exchange(placement.loading, nullptr)->Finish();
+      if (placement.uploading) std::exchange(placement.uploading, nullptr)->Finish();
+    } else {
+      Decode(placement);
+    }
+    // The renderer reads the sheet while pictures are being decoded, so it learns this only here.
+    if (placement.HasOwnSheet()) placement.sheet->opaque = placement.opaque;
   }
   if (!placement.sheet->glName) {
     Name(placement.sheet);

@@ -36,7 +36,8 @@ class Sheet {
   const IVec2 size;
   /// Mipmap levels, the full size included.
   const int levels;
-  /// Known once a picture that has the sheet to itself is uploaded.
+  /// Known once a picture that has the sheet to itself is uploaded. Only the thread that draws
+  /// writes or reads it.
   bool opaque = false;
   /// The renderer's name for it; 0 until it is first drawn.
   unsigned glName = 0;
@@ -72,9 +73,12 @@ struct Placement {
   /// The Atlas's list of pictures, which a texture may outlive.
   std::weak_ptr<std::unordered_set<Placement*>> atlas;
 
-  // VideoMemory's. While `loading` or the `uploading` that it adds runs, `levels` is theirs.
+  // VideoMemory's. While `loading` or the `uploading` that it adds runs, `levels` and `opaque`
+  // are theirs.
   std::shared_ptr<Job> loading, uploading;
   std::vector<Bitmap> levels;
+  /// What the decoding found, on a sheet of its own, for the sheet once the picture is uploaded.
+  bool opaque = false;
   bool uploaded = false;
 };
 

@@ -54,6 +54,30 @@ struct Mesh {
   }
 };
 
+float InEms(const Label& label, float pixels) {
+  return label.fontSize > 0 ? pixels / label.fontSize : 0;
+}
+
+/// What the label's text would be typeset with now.
+TextFormat FormatOf(Label& label) {
+  StandardFonts& standard = Service<StandardFonts>();
+  const Vec2 space = label.node()->Size();
+  return {.font = label.font ? label.font : standard.Regular(),
+          .fallback = standard.Fallback(),
+          .size = label.fontSize,
+          .space = {label.grow == Label::Grow::Width ? 0 : space.x,
+                    label.grow == Label::Grow::Height ? 0 : space.y},
+          .lineHeight = label.lineHeight,
+          .letterSpacing = InEms(label, label.letterSpacing),
+          .wrap = label.wrap,
+          .shrink = label.shrink};
+}
+
+Look LookOf(Label& label) {
+  return {label.node()->LocalRect(), label.align,  label.color,      InEms(label, label.outline),
+          label.outlineColor,        label.shadow, label.shadowColor};
+}
+
 Mesh BuildMesh(const TextBlock& block, const TextFormat& format, const Look& look) {
   Mesh mesh;
   GlyphCache& glyphs = Service<GlyphCache>();
@@ -97,17 +121,7 @@ void Label::OnEnable() { RunningList<Label>::Add(this); }
 void Label::OnDisable() { RunningList<Label>::Remove(this); }
 
 Label::Cache& Label::Refresh() {
-  StandardFonts& standard = Service<StandardFonts>();
-  const Vec2 space = node()->Size();
-  TextFormat format{
-      .font = font ? font : standard.Regular(),
-      .fallback = standard.Fallback(),
-      .size = fontSize,
-      .space = {grow == Grow::Width ? 0 : space.x, grow == Grow::Height ? 0 : space.y},
-      .lineHeight = lineHeight,
-      .letterSpacing = InEms(letterSpacing),
-      .wrap = wrap,
-      .shrink = shrink};
+  TextFormat format = FormatOf(*this);
   if (text != cache_->text || format != cache_->format) {
     *cache_ = {text, format, Typeset(text, format)};
   }
@@ -126,10 +140,15 @@ void Label::ApplyGrow() {
   if (size != node()->Size()) node()->SetSize(size);
 }
 
+void Label::Prepare(std::string_view text) {
+  const TextFormat format = FormatOf(*this);
+  const Mesh mesh = BuildMesh(Typeset(text, format), format, LookOf(*this));
+  for (const Texture* texture : mesh.textures) texture->Preload();
+}
+
 void Label::Paint(Painter& painter) {
   Cache& cache = Refresh();
-  const Look look{node()->LocalRect(), align,  color,      InEms(outline),
-                  outlineColor,        shadow, shadowColor};
+  const Look look = LookOf(*this);
   if (cache.look != look) {
     cache.look = look;
     cache.mesh = BuildMesh(cache.block, cache.format, look);

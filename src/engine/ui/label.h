@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/draw/graphic.h"
 #include "engine/ui/alignment.h"
@@ -53,6 +54,10 @@ class Label final : public Graphic {
   int LineCount();
   /// Sizes the node by `grow` now.
   void ApplyGrow();
+  /// Rasterises the glyphs that `text` would be drawn with as the label is now, and has another
+  /// thread get them into video memory, so that the frame that first shows it finds them ready.
+  /// What is drawn is the same without it.
+  void Prepare(std::string_view text);
 
   void Paint(Painter& painter) override;
   void Describe(Fields& fields) override;
@@ -63,7 +68,6 @@ class Label final : public Graphic {
   void OnEnable() override;
   void OnDisable() override;
   Cache& Refresh();
-  float InEms(float pixels) const { return fontSize > 0 ? pixels / fontSize : 0; }
 
   std::unique_ptr<Cache> cache_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -17,6 +18,8 @@ class PushMapLevel final : public Behaviour, ICanGetModel {
   void Init(int level, int maxLevel);
   /// 0 until it is bound.
   int level() const { return curLevelIndex_; }
+  /// Has the glyphs of that level's number ready before the node is bound to it.
+  void PrepareNumber(int level) { text_level->Prepare(std::to_string(level)); }
   /// Null for a plain level.
   Node* Photo() const;
 

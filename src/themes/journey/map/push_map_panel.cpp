@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/runtime/service.h"
 #include "engine/template/fields.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_kit.h"
 #include "framework/localization/localization.h"
+#include "framework/localization/localization_text.h"
+#include "framework/resources/res_load.h"
 #include "framework/ui/ui_kit.h"
 #include "services/ads/ad_commands.h"
 #include "services/ads/ad_sdk.h"
@@ -56,7 +59,40 @@ Vec2 MarkerPosition(int level) {
   return MapGeometry::LevelPosition(level) + (IsImageLevel(level) ? kPerch : Vec2(0));
 }
 
+/// The map and the dialog that it opens on a new photo, made under a root that stays inactive so
+/// that their labels' glyphs are rasterised one label a frame, at the sizes that they are drawn at.
+/// The panels go once their labels are done.
+struct TextsAhead {
+  Ref<Node> root;
+  Ref<Node> panel;
+  std::vector<Ref<Label>> labels;
+  std::size_t madePanels = 0;
+};
+
 }  // namespace
+
+bool PushMapPanel::PrepareTextAhead() {
+  static constexpr const char* kPanels[] = {shell::PanelRes::PUSH_MAP_PANEL,
+                                            shell::PanelRes::PREFAB_PUSH_NEW_PHOTO_PANEL};
+  TextsAhead& ahead = Service<TextsAhead>();
+  if (!ahead.labels.empty()) {
+    if (Label* label = ahead.labels.back()) {
+      if (auto* localized = label->node()->Get<LocalizationText>()) localized->UpdateText();
+      label->Prepare(label->text);
+    }
+    ahead.labels.pop_back();
+    if (ahead.labels.empty() && ahead.panel) ahead.panel->Destroy();
+    return true;
+  }
+  if (ahead.madePanels == std::size(kPanels)) return false;
+  if (!ahead.root) {
+    ahead.root = Node::Create("map texts made ahead");
+    ahead.root->SetActive(false);
+  }
+  ahead.panel = ResLoad::Instance().Instantiate(kPanels[ahead.madePanels++], ahead.root);
+  for (Label* label : ahead.panel->GetAllBelow<Label>()) ahead.labels.emplace_back(label);
+  return true;
+}
 
 void PushMapPanel::PreloadView() {
   const PushMapActivityModel& journey = Journey();

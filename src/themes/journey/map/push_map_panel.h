@@ -13,6 +13,9 @@ class PushMapPanel final : public UIPanel, IController {
   /// Has the large pictures that the map shows when it opens now, its landscape and photos,
   /// decoded meanwhile.
   static void PreloadView();
+  /// Rasterises the glyphs of one of the texts that opening the map shows first, ahead of the
+  /// opening; false once all are done. What is drawn is the same without it.
+  static bool PrepareTextAhead();
 
   void Describe(Fields& fields) override;
 

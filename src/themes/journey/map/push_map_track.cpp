@@ -1,5 +1,8 @@
 #include "themes/journey/map/push_map_track.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include <fmt/format.h>
 
 #include "engine/runtime/service.h"
@@ -24,6 +27,9 @@ constexpr float kMidScreenScale = 0.8f;
 /// the map as if they had been made there. They are the scene's, so they end with it.
 struct MadeLevels {
   Ref<Node> root;
+  /// By node: the level that it shows when the map opens, 0 for none, and the level whose number
+  /// it has had typeset ahead.
+  std::vector<int> opening, prepared;
 };
 
 Node& MadeLevelsRoot() {
@@ -54,6 +60,7 @@ void PushMapTrack::Init(int maxLevel, int completeLevel) {
   // Building them from their template would be most of the opening frame's cost, so only those
   // that have not been made ahead are built now.
   const std::vector<Node*> made = MadeLevelsRoot().Children();  // a copy, since they move
+  Service<MadeLevels>().prepared.clear();
   for (std::size_t i = 0; i < nodes_.size(); ++i) {
     Node* level = i < made.size() ? made[i] : MakeLevel(ctn_allLevel);
     level->SetParent(ctn_allLevel, Keep::Local);
@@ -77,6 +84,14 @@ void PushMapTrack::PreloadView(int maxLevel, int completeLevel, float panelHeigh
       if (const auto picture = tilePicture(tile)) picture->Preload();
   }
 
+  // The level that each node shows, as ShowGroups binds them.
+  std::vector<int>& opening = Service<MadeLevels>().opening;
+  opening.assign(oneScreenMaxLevelCount, 0);
+  const int first =
+      geometry.BottomGroup(geometry.StartRatio(completeLevel)) * MapGeometry::kGroupSize + 1;
+  for (int level = first; level < first + oneScreenMaxLevelCount && level <= maxLevel; ++level)
+    opening[level % oneScreenMaxLevelCount] = level;
+
   const auto& journey = *ICanGetModel::GetModel<PushMapActivityModel>();
   for (int level = 1; level <= maxLevel; ++level) {
     const float height = MapGeometry::LevelHeight(level);
@@ -91,7 +106,20 @@ void PushMapTrack::PreloadView(int maxLevel, int completeLevel, float panelHeigh
 bool PushMapTrack::MakeLevelAhead() {
   Node& root = MadeLevelsRoot();
   if (root.ChildCount() < oneScreenMaxLevelCount) MakeLevel(&root);
-  return root.ChildCount() < oneScreenMaxLevelCount;
+
+  // Rasterising a number's glyphs costs the frame that first draws them about as much as making
+  // its node does, so one node's number is prepared with it, or alone once all are made.
+  auto& [_, opening, prepared] = Service<MadeLevels>();
+  const std::vector<Node*> made = root.Children();
+  prepared.resize(made.size());
+  for (std::size_t i = 0; i < made.size() && i < opening.size(); ++i) {
+    if (prepared[i] == opening[i]) continue;
+    if (opening[i] > 0) made[i]->Get<PushMapLevel>()->PrepareNumber(opening[i]);
+    prepared[i] = opening[i];
+    break;
+  }
+  return root.ChildCount() < oneScreenMaxLevelCount ||
+         !std::ranges::equal(prepared, opening | std::views::take(prepared.size()));
 }
 
 void PushMapTrack::AddTiles() {

@@ -18,8 +18,9 @@ class PushMapTrack final : public Component {
   PushMapLevel* FindLevel(int level) const;
   /// Has the tiles and photos that Init with these values shows decoded meanwhile.
   static void PreloadView(int maxLevel, int completeLevel, float panelHeight);
-  /// Makes one of the level nodes that Init takes, ahead of the opening; false once all are made.
-  /// Init makes those that are missing, so the map is the same either way.
+  /// Makes one of the level nodes that Init takes, ahead of the opening, or has one's number
+  /// typeset for the level that PreloadView found it will show; false once all are done. Init makes
+  /// those that are missing, and a number is typeset when drawn, so the map is the same either way.
   static bool MakeLevelAhead();
 
   void Describe(Fields& fields) override;

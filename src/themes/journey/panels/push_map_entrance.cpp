@@ -69,13 +69,18 @@ void PushMapEntrance::Awake() {
 void PushMapEntrance::Start() { StartRoutine(KeepMapReady()); }
 
 // Also during a journey deal, whose result leads to the map. The map's level nodes are made one a
-// frame, since making them all would cost a frame as much as the map's opening does.
+// frame, since making them all would cost a frame as much as the map's opening does, and so are the
+// glyphs of its first texts.
 Routine PushMapEntrance::KeepMapReady() {
   for (;;) {
     co_await Seconds(kPreloadSeconds);
     if (isDealing_ || !Journey().IsPushMapUnlocked()) continue;
     PushMapPanel::PreloadView();
-    while (!isDealing_ && PushMapTrack::MakeLevelAhead()) co_await NextFrame();
+    const auto mapIsShut = [this] {
+      return !isDealing_ && !UIKit::GetPanel(PanelRes::PUSH_MAP_PANEL);
+    };
+    while (mapIsShut() && (PushMapTrack::MakeLevelAhead() || PushMapPanel::PrepareTextAhead()))
+      co_await NextFrame();
   }
 }
 

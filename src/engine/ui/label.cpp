@@ -140,10 +140,25 @@ void Label::ApplyGrow() {
   if (size != node()->Size()) node()->SetSize(size);
 }
 
-void Label::Prepare(std::string_view text) {
+bool Label::Prepare(std::string_view text, int mostNew) {
   const TextFormat format = FormatOf(*this);
-  const Mesh mesh = BuildMesh(Typeset(text, format), format, LookOf(*this));
-  for (const Texture* texture : mesh.textures) texture->Preload();
+  const TextBlock block = Typeset(text, format);
+  GlyphCache& glyphs = Service<GlyphCache>();
+  // The layers of BuildMesh: a shadow takes the outline's glyphs, or the plain ones.
+  const float outlined = InEms(*this, outline);
+  std::vector<float> layers{0};
+  if (outlined > 0) layers.push_back(outlined);
+  for (const float layer : layers) {
+    for (const TextLine& line : block.lines) {
+      for (const PlacedGlyph& placed : line.glyphs) {
+        const auto& font = placed.fromFallback ? format.fallback : format.font;
+        if (!glyphs.Has(font, placed.glyph, block.size, layer) && mostNew-- == 0) return false;
+        if (const auto& texture = glyphs.Get(font, placed.glyph, block.size, layer).texture)
+          texture->Preload();
+      }
+    }
+  }
+  return true;
 }
 
 void Label::Paint(Painter& painter) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -56,8 +57,9 @@ class Label final : public Graphic {
   void ApplyGrow();
   /// Rasterises the glyphs that `text` would be drawn with as the label is now, and has another
   /// thread get them into video memory, so that the frame that first shows it finds them ready.
-  /// What is drawn is the same without it.
-  void Prepare(std::string_view text);
+  /// What is drawn is the same without it. False when it stopped after `mostNew` new glyphs, so
+  /// that a later call goes on.
+  bool Prepare(std::string_view text, int mostNew = std::numeric_limits<int>::max());
 
   void Paint(Painter& painter) override;
   void Describe(Fields& fields) override;

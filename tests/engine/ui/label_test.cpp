@@ -95,6 +95,20 @@ TEST_F(LabelTest, ShrinksUntilAllOfTheTextIsInside) {
   EXPECT_EQ(label->FittedSize(), 40);
 }
 
+TEST_F(LabelTest, PreparesTheGlyphsThatItDrawsAFewAtATime) {
+  label->node()->SetSize({220, 90});
+  label->outline = 3;
+  // Fifteen letters, shrunk, each with its outline.
+  int calls = 1;
+  while (!label->Prepare("Datenschutzerklärung", 4)) ++calls;
+  EXPECT_EQ(calls, 8);
+  EXPECT_TRUE(label->Prepare("Datenschutzerklärung", 0));
+
+  label->text = "Соберите все карты от короля до туза";
+  RecordingPainter{label};
+  EXPECT_TRUE(label->Prepare(label->text, 0)) << "it wants what drawing the text made";
+}
+
 TEST_F(LabelTest, MeasuresWithKerningSpacingAndTheFallbackFont) {
   // Open Sans keeps its pairs in an old table, the other two in their positioning rules.
   const struct {

@@ -31,13 +31,25 @@ GlyphPicture Rasterise(const Font& font, Font::Glyph glyph, int pixels, float ou
 
 }  // namespace
 
+GlyphCache::Key GlyphCache::KeyOf(const std::shared_ptr<Font>& font, Font::Glyph glyph, float size,
+                                  float outline) {
+  const int pixels = RasterSize(size);
+  return {font, glyph, pixels, std::lround(outline * pixels * 4)};
+}
+
 const GlyphPicture& GlyphCache::Get(const std::shared_ptr<Font>& font, Font::Glyph glyph,
                                     float size, float outline) {
-  const int pixels = RasterSize(size);
-  const int quarters = std::lround(outline * pixels * 4);
-  const auto [entry, isNew] = pictures_.try_emplace({font, glyph, pixels, quarters});
-  if (isNew) entry->second = Rasterise(*font, glyph, pixels, quarters / 4.f);
+  const auto [entry, isNew] = pictures_.try_emplace(KeyOf(font, glyph, size, outline));
+  if (isNew) {
+    const auto& [_, __, pixels, quarters] = entry->first;
+    entry->second = Rasterise(*font, glyph, pixels, quarters / 4.f);
+  }
   return entry->second;
+}
+
+bool GlyphCache::Has(const std::shared_ptr<Font>& font, Font::Glyph glyph, float size,
+                     float outline) const {
+  return pictures_.contains(KeyOf(font, glyph, size, outline));
 }
 
 }  // namespace vorqa::engine

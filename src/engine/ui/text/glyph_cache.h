@@ -21,10 +21,16 @@ class GlyphCache {
   /// `size` is in design pixels to the em, `outline` in ems. The answer lives as long as the cache.
   const GlyphPicture& Get(const std::shared_ptr<Font>& font, Font::Glyph glyph, float size,
                           float outline);
+  /// Whether Get with these would find the glyph already rasterised.
+  bool Has(const std::shared_ptr<Font>& font, Font::Glyph glyph, float size, float outline) const;
 
  private:
+  using Key = std::tuple<std::shared_ptr<Font>, Font::Glyph, int, int>;
+
+  static Key KeyOf(const std::shared_ptr<Font>& font, Font::Glyph glyph, float size, float outline);
+
   // Font, glyph, pixels to the em, and the outline in quarters of a pixel.
-  std::map<std::tuple<std::shared_ptr<Font>, Font::Glyph, int, int>, GlyphPicture> pictures_;
+  std::map<Key, GlyphPicture> pictures_;
 };
 
 }  // namespace vorqa::engine

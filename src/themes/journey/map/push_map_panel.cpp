@@ -59,8 +59,11 @@ Vec2 MarkerPosition(int level) {
   return MapGeometry::LevelPosition(level) + (IsImageLevel(level) ? kPerch : Vec2(0));
 }
 
+/// New glyphs a frame: a large one with its outline takes about 0.3M instructions to rasterise.
+constexpr int kGlyphsAFrame = 4;
+
 /// The map and the dialog that it opens on a new photo, made under a root that stays inactive so
-/// that their labels' glyphs are rasterised one label a frame, at the sizes that they are drawn at.
+/// that their labels' glyphs are rasterised a few a frame, at the sizes that they are drawn at.
 /// The panels go once their labels are done.
 struct TextsAhead {
   Ref<Node> root;
@@ -78,7 +81,7 @@ bool PushMapPanel::PrepareTextAhead() {
   if (!ahead.labels.empty()) {
     if (Label* label = ahead.labels.back()) {
       if (auto* localized = label->node()->Get<LocalizationText>()) localized->UpdateText();
-      label->Prepare(label->text);
+      if (!label->Prepare(label->text, kGlyphsAFrame)) return true;
     }
     ahead.labels.pop_back();
     if (ahead.labels.empty() && ahead.panel) ahead.panel->Destroy();

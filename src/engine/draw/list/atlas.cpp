@@ -32,12 +32,19 @@ Sheet::Row Sheet::RunStarts(Row free, int width) {
   return free;
 }
 
+// The rows from each top are taken together in the same doubling steps as the squares of a row, so
+// that a tall picture does not join its rows again for every top that it tries.
 std::optional<Slot> Sheet::FindRoom(IVec2 wanted) const {
   const IVec2 squares = (wanted + kSquare - 1) / kSquare;
-  for (int top = 0; top + squares.y <= std::ssize(taken_); ++top) {
-    Row blocked;
-    for (int y = 0; y < squares.y; ++y) blocked |= taken_[top + y];
-    const Row starts = RunStarts(~blocked, squares.x);
+  const int rows = std::ssize(taken_);
+  std::array<Row, kPageSide / kSquare> blocked = taken_;  // by the rows from each top on
+  for (int known = 1; known < squares.y;) {
+    const int step = std::min(known, squares.y - known);
+    for (int top = 0; top + known + step <= rows; ++top) blocked[top] |= blocked[top + step];
+    known += step;
+  }
+  for (int top = 0; top + squares.y <= rows; ++top) {
+    const Row starts = RunStarts(~blocked[top], squares.x);
     if (starts.none()) continue;
 
     int left = 0;

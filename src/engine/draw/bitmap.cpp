@@ -66,6 +66,11 @@ void StartCodecs() {
 std::optional<Bitmap> DecodePng(std::string_view encoded, IVec2 size) {
   png_image image{.version = PNG_IMAGE_VERSION};
   if (!png_image_begin_read_from_memory(&image, encoded.data(), encoded.size())) return {};
+  // The bitmap is as large as the header said, which a damaged file may contradict.
+  if (IVec2(image.width, image.height) != size) {
+    png_image_free(&image);
+    return {};
+  }
   image.format = PNG_FORMAT_RGBA;
   Bitmap bitmap(size);
   if (!png_image_finish_read(&image, nullptr, bitmap.Row(0), 0, nullptr)) return {};

@@ -27,4 +27,14 @@ std::shared_ptr<Texture> PlainTexture(unsigned rgb, IVec2 size) {
 
 ::testing::Matcher<Pixel> IsRgb(unsigned rgb, int tolerance) { return IsNear(rgb, tolerance); }
 
+bool ShowsAlike(const Bitmap& shown, const Bitmap& expected, int tolerance) {
+  for (int y = 0; y < expected.size().y; ++y) {
+    for (int x = 0; x < expected.size().x; ++x) {
+      const glm::ivec3 off = glm::abs(glm::ivec3(shown.At(x, y)) - glm::ivec3(expected.At(x, y)));
+      if (std::max({off.r, off.g, off.b}) > tolerance) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace vorqa::test

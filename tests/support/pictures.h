@@ -21,4 +21,8 @@ std::shared_ptr<Texture> PlainTexture(unsigned rgb, IVec2 size = {100, 100});
 /// Matches a pixel of that colour, give or take rounding: `EXPECT_THAT(pixel, IsRgb(0xff0000))`.
 ::testing::Matcher<Pixel> IsRgb(unsigned rgb, int tolerance = 2);
 
+/// Whether `shown`, from its top left, has the colours of every pixel of `expected`, give or take
+/// rounding; `shown` may be larger, as a desktop is.
+bool ShowsAlike(const Bitmap& shown, const Bitmap& expected, int tolerance = 2);
+
 }  // namespace vorqa::test

@@ -172,17 +172,7 @@ TEST_F(SampleSceneTest, AWindowShowsWhatAWholeDrawGivesAfterEachKindOfChange) {
         whole.set_value(Screenshot());
       });
       const Bitmap expected = whole.get_future().get();
-      const auto isShown = [&] {
-        const Bitmap shown = desktop.Picture();
-        for (int y = 0; y < expected.size().y; ++y) {
-          for (int x = 0; x < expected.size().x; ++x) {
-            const Pixel a = shown.At(x, y), b = expected.At(x, y);
-            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2)
-              return false;
-          }
-        }
-        return true;
-      };
+      const auto isShown = [&] { return ShowsAlike(desktop.Picture(), expected); };
       EXPECT_TRUE(Eventually(isShown)) << "change " << i;
     }
   };

@@ -139,15 +139,7 @@ TEST_F(RealWindowTest, AfterAResizeInOneStepTheStillWindowShowsAWholeDrawAtItsSi
   const auto isWholeDraw = [&] {
     const Bitmap expected =
         OnFrameThread(runtime.mailbox(), [&] { return WholeDrawInWindow(size); });
-    const Bitmap shown = desktop.Picture();
-    for (int y = 0; y < size.y; ++y) {
-      for (int x = 0; x < size.x; ++x) {
-        const Pixel a = shown.At(x, y), b = expected.At(x, y);
-        if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2)
-          return false;
-      }
-    }
-    return true;
+    return ShowsAlike(desktop.Picture(), expected);
   };
   // Dialogs fade in and out, and each frame of a fade is drawn whole.
   const auto isStill = [&] {

@@ -64,7 +64,8 @@ void SpiderGameLayer::OnChangePushMapPhotoCardBackEvent(const ChangePushMapPhoto
 }
 
 void SpiderGameLayer::Update() {
-  if (Service<Input>().WasReleased(Key::Z)) SendEvent<GameUndoEvent>();
+  // The key is a touch of the table's own, so a dialog over the table takes it as it takes touches.
+  if (Service<Input>().WasReleased(Key::Z) && CostomTouch::IsCanTouch()) SendEvent<GameUndoEvent>();
   if (IsWon()) return;
   if (round_.isCheckDue && IsQuiet() && !CollectWholeRun()) CheckTable();
   if (leftHand_ != Board->layout().IsLeftHand() && IsQuiet()) Board->InitPos(leftHand_);

@@ -64,7 +64,7 @@ void SpiderGameLayer::OnChangePushMapPhotoCardBackEvent(const ChangePushMapPhoto
 }
 
 void SpiderGameLayer::Update() {
-  // The key is a touch of the table's own, so a dialog over the table takes it as it takes touches.
+  // As with a touch, a dialog over the table keeps the key from changing a game that it hides.
   if (Service<Input>().WasReleased(Key::Z) && CostomTouch::IsCanTouch()) SendEvent<GameUndoEvent>();
   if (IsWon()) return;
   if (round_.isCheckDue && IsQuiet() && !CollectWholeRun()) CheckTable();

@@ -98,19 +98,20 @@ TEST_F(CardsOnTable, TheUndoKeyIsIgnoredUnderADialogAndUndoesOnTheBareTable) {
     const char* panel;
     std::vector<std::string_view> open, close;  // buttons; an empty name is the Back key
   };
+  const auto press = [&](const std::vector<std::string_view>& buttons) {
+    for (const std::string_view button : buttons) {
+      button.empty() ? game->PressKey(Key::Back) : game->Press(button);
+      game->Wait(0.4);  // for the panel to open or close
+    }
+  };
   for (const auto& [panel, open, close] : {
            Dialog{PanelRes::QUIT_TIP, {""}, {"btn_cancel"}},
+           Dialog{PanelRes::QUIT_MENU, {"btn_game"}, {"btn_close"}},
            Dialog{PanelRes::GAME_SETTING, {"btn_settings"}, {"btn_close"}},
            Dialog{PanelRes::GAME_STATISTICS,
                   {"btn_settings", "btn_statistics"},
                   {"btn_close", "btn_close"}},
        }) {
-    const auto press = [&](const std::vector<std::string_view>& buttons) {
-      for (const std::string_view button : buttons) {
-        button.empty() ? game->PressKey(Key::Back) : game->Press(button);
-        game->Wait(0.4);  // for the panel to open or close
-      }
-    };
     press(open);
     ASSERT_THAT(game->State().panels, Contains(panel));
     game->PressKey(Key::Z);

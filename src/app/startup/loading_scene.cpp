@@ -112,12 +112,11 @@ Routine LoadingScene::Init() {
   if (!AssetBundleManager::Instance().Initialize()) co_return;
   for (const char* bundle : bundles) {
     co_await LoadResident(bundle);
-    Did(fmt::format("load {}", bundle));
+    const bool loaded = AssetBundleManager::Instance().IsAssetBundleLoaded(bundle);
+    Did(fmt::format("{} {}", loaded ? "load" : "fail to load", bundle));
   }
-  LoadThemeConfig();
-  Did("load the themes");
+  Did(LoadThemeConfig() ? "load the themes" : "fail to load the themes");
   co_await LoadCardFace();
-  Did("load the card face");
   LoadLevelConfig();
   Did("load the levels");
   SendCommand<themes::InitPushMapCommand>();
@@ -144,13 +143,14 @@ Routine LoadingScene::LoadResident(std::string bundle) {
   co_await ResLoad::Instance().LoaderAssetBundleAsync(bundle);
 }
 
-void LoadingScene::LoadThemeConfig() {
+bool LoadingScene::LoadThemeConfig() {
   const ResLoad& assets = ResLoad::Instance();
   const auto backgrounds = assets.GetAssetCache<TextAsset>("config/ThemeBgConfig.json");
   const auto backs = assets.GetAssetCache<TextAsset>("config/ThemeCardBackConfig.json");
   const auto faces = assets.GetAssetCache<TextAsset>("config/ThemeCardFaceConfig.json");
-  if (!backgrounds || !backs || !faces) return;
+  if (!backgrounds || !backs || !faces) return false;
   SendCommand<themes::InitThemeBgCfgCommand>(backgrounds->text(), backs->text(), faces->text());
+  return true;
 }
 
 Routine LoadingScene::LoadCardFace() {
@@ -169,11 +169,16 @@ Routine LoadingScene::LoadCardFace() {
       co_await images.LoadBundle(entry->second.url, install);
     }
   }
-  if (installed) co_return;
+  if (installed) {
+    Did("load the card face");
+    co_return;
+  }
 
   // The choice stays stored: a download that failed today may work at the next launch.
   LogWarning("Card face {} cannot be loaded; using face {}", id, kFallbackCardFace);
   co_await images.LoadBundleLocal(themes::ShippedCardFace(kFallbackCardFace), install);
+  Did(installed ? fmt::format("fail to load card face {}; load face {}", id, kFallbackCardFace)
+                : "fail to load a card face");
 }
 
 void LoadingScene::LoadLevelConfig() {
@@ -186,11 +191,11 @@ void LoadingScene::InitMenu() {
   SendEvent<UpdateSafeArea>();
   Did("fit the safe area");
   for (const char* bar : {PanelRes::TOP_MENU, PanelRes::GAME_MENU}) {
-    UIKit::OpenPanel(bar, {.level = UILevel::Menu,
-                           .openAction = PanelOpenAction::Normal,
-                           .isReport = false,
-                           .openAudio = false});
-    Did(fmt::format("open {}", bar));
+    const UIPanel* opened = UIKit::OpenPanel(bar, {.level = UILevel::Menu,
+                                                   .openAction = PanelOpenAction::Normal,
+                                                   .isReport = false,
+                                                   .openAudio = false});
+    Did(fmt::format("{} {}", opened ? "open" : "fail to open", bar));
   }
 }
 

@@ -18,7 +18,8 @@ class Loading;
 class LoadingScene final : public Behaviour, IController {
  public:
   /// The steps of the start-up that it has taken, in order, such as "open <the top bar's path>":
-  /// what comes up before what, which the game relies on.
+  /// what comes up before what, which the game relies on. A step that failed says so, as in
+  /// "fail to load <bundle>", and the start-up goes on without it.
   const std::vector<std::string>& history() const { return history_; }
 
  private:
@@ -33,7 +34,8 @@ class LoadingScene final : public Behaviour, IController {
 
   Routine Init();
   static Routine LoadResident(std::string bundle);
-  void LoadThemeConfig();
+  /// Whether the themes' catalogues were there to read.
+  bool LoadThemeConfig();
   Routine LoadCardFace();
   void LoadLevelConfig();
   void InitMenu();

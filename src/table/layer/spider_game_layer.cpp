@@ -64,7 +64,8 @@ void SpiderGameLayer::OnChangePushMapPhotoCardBackEvent(const ChangePushMapPhoto
 }
 
 void SpiderGameLayer::Update() {
-  if (Service<Input>().WasReleased(Key::Z)) SendEvent<GameUndoEvent>();
+  // As with a touch, a dialog over the table keeps the key from changing a game that it hides.
+  if (Service<Input>().WasReleased(Key::Z) && CostomTouch::IsCanTouch()) SendEvent<GameUndoEvent>();
   if (IsWon()) return;
   if (round_.isCheckDue && IsQuiet() && !CollectWholeRun()) CheckTable();
   if (leftHand_ != Board->layout().IsLeftHand() && IsQuiet()) Board->InitPos(leftHand_);

@@ -10,6 +10,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preference_file.h"
 #include "play/play_test.h"
+#include "shell/timers/timer_mgr.h"
 #include "support/pictures.h"
 
 namespace vorqa::test {
@@ -147,13 +148,14 @@ TEST_F(RealWindowTest, AfterAResizeInOneStepTheStillWindowShowsAWholeDrawAtItsSi
     std::this_thread::sleep_for(300ms);
     return desktop.Picture() == before && isWholeDraw();
   };
+  // Drawing between the window's frames can have software GL take the new size early, which would
+  // hide what the window alone shows, so the picture expected is drawn before the change of size.
   const auto resize = [&](IVec2 to, const char* what) {
+    const Bitmap expected = OnFrameThread(runtime.mailbox(), [&] { return WholeDrawInWindow(to); });
     size = to;
     desktop.Xdotool(fmt::format("search --name 'Spider Solitaire' windowsize {} {}", to.x, to.y));
-    // Drawing between the window's frames can have software GL take the new size early, which
-    // would hide what the window alone shows, so it is left alone for many frames first.
-    std::this_thread::sleep_for(500ms);
-    EXPECT_TRUE(Eventually(isWholeDraw, 3s)) << what << " to " << to.x << "x" << to.y;
+    EXPECT_TRUE(Eventually([&] { return ShowsAlike(desktop.Picture(), expected); }, 3s))
+        << what << " to " << to.x << "x" << to.y;
   };
   const auto click = [&](Vec2 point) {
     const IVec2 at = InWindow(size, point);
@@ -170,6 +172,11 @@ TEST_F(RealWindowTest, AfterAResizeInOneStepTheStillWindowShowsAWholeDrawAtItsSi
         "search --name 'Spider Solitaire' windowmove 0 0 windowsize 360 640 windowfocus");
     ASSERT_TRUE(
         Eventually([&] { return OnFrameThread(runtime.mailbox(), drive::IsTableSettled); }));
+    // A hint, which an idle table shows after a while, would draw the window whole again.
+    OnFrameThread(runtime.mailbox(), [] {
+      shell::TimerMgr::Instance().StopTimer(shell::TimerType::SpiderHintTimer);
+      return true;
+    });
     ASSERT_TRUE(Eventually(isWholeDraw));
     click(gameButton);
     ASSERT_TRUE(
@@ -185,6 +192,11 @@ TEST_F(RealWindowTest, AfterAResizeInOneStepTheStillWindowShowsAWholeDrawAtItsSi
     resize({300, 640}, "the table, narrower");
     resize({300, 400}, "the table, shorter");
     resize({500, 700}, "the table, larger");
+    EXPECT_FALSE(OnFrameThread(runtime.mailbox(), [] {
+      return shell::TimerMgr::Instance()
+          .GetTimer(shell::TimerType::SpiderHintTimer)
+          ->IsTimerRunning();
+    })) << "a hint may have been shown";
   };
   auto player = std::async(std::launch::async, [&] {
     EXPECT_NO_THROW(play());

@@ -202,7 +202,7 @@ TEST_F(StartupTest, RunsAtTheDisplaysRateUnlessThatIsSlow) {
   }
 }
 
-TEST_F(StartupTest, ACardFaceThatCannotBeLoadedGivesWayToTheFirst) {
+TEST_F(StartupTest, ACardFaceOrBundleThatCannotBeLoadedGivesWayAndTheHistorySaysSo) {
   const auto face = [] {
     const auto rank = services::LoadImageMgr::Instance().GetCardFaceSprite("king_2.png");
     return rank ? rank->EncodePng() : "";
@@ -216,10 +216,14 @@ TEST_F(StartupTest, ACardFaceThatCannotBeLoadedGivesWayToTheFirst) {
   const std::string first = face();
   ASSERT_FALSE(first.empty());
 
+  const auto history = [] { return GetScene().FindAll<app::LoadingScene>().front()->history(); };
   startWithFace(2);
   EXPECT_TRUE(face() != first);
+  EXPECT_THAT(history(), Contains("load the card face"));
   startWithFace(99);
   EXPECT_TRUE(face() == first) << "a face that the catalogue lacks";
+  EXPECT_THAT(history(), AllOf(Contains("fail to load card face 99; load face 1"),
+                               Not(Contains("load the card face"))));
 
   options.contentDir = temp.path() / "content";
   std::filesystem::copy(DefaultContentDir(), options.contentDir,
@@ -228,6 +232,13 @@ TEST_F(StartupTest, ACardFaceThatCannotBeLoadedGivesWayToTheFirst) {
   startWithFace(2);
   EXPECT_TRUE(face() == first) << "a damaged bundle";
   EXPECT_EQ(GetModel<HallModel>()->NowCardFaceId, 2);
+  EXPECT_THAT(history(), Contains("fail to load card face 2; load face 1"));
+
+  // A shipped bundle is no different: the start-up goes on without it, and says so.
+  ReplaceFile(options.contentDir / "AssetBundles/photocardback.ab", "damaged");
+  Start();
+  EXPECT_THAT(history(), AllOf(Contains("fail to load photocardback.ab"),
+                               Not(Contains("load photocardback.ab")), Contains("enter the game")));
 }
 
 TEST_F(StartupTest, AReturnFromTheBackgroundSaysHowLongItWas) {

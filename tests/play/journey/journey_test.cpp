@@ -227,11 +227,15 @@ TEST_F(JourneyPlayTest, TheMapLooksTheSameWithItsLevelsMadeAheadOrNot) {
     return root == roots.end() ? nullptr : *root;
   };
   ASSERT_TRUE(game->WaitUntil([&] { return made() && made()->ChildCount() == 24; }, 11));
+  // From here on, only the test makes nodes ahead, so that each opening has exactly so many.
+  themes::PushMapTrack::SetMakingAhead(false);
 
   std::vector<Bitmap> maps;
   for (const int ahead : {24, 0, 10}) {
     made()->DestroyChildren();
     while (made()->ChildCount() < ahead) themes::PushMapTrack::MakeLevelAhead();
+    game->Wait(2);  // in which the bar would make some
+    ASSERT_EQ(made()->ChildCount(), ahead);
     Press({"btn_pushMap"});
     EXPECT_EQ(made()->ChildCount(), 0) << ahead;
     game->Wait(1);

@@ -3,12 +3,14 @@
 #include "shell/events/theme_events.h"
 #include "shell/models/hall_model.h"
 #include "shell/models/user_model.h"
+#include "shell/tables/panel_res.h"
 #include "table/layer/spider_game_layer.h"
 
 namespace vorqa::test {
 namespace {
 
 using namespace table;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
 
@@ -82,6 +84,46 @@ TEST_F(CardsOnTable, StartingAnotherDealRecordsTheGameUnlessItIsAReplayOrTheDeal
   SendEvent<RandomGameEvent>();
   EXPECT_NE(Levels().GetCurLevelArry(), deal);
   EXPECT_EQ(played(), 1);
+}
+
+TEST_F(CardsOnTable, TheUndoKeyIsIgnoredUnderADialogAndUndoesOnTheBareTable) {
+  namespace PanelRes = shell::PanelRes;
+  const PileMap board = EndGame({"Ks-5s", "4s", "Kh-5h", "4h"}, "3s-As 3h-Ah");
+  Resume(board);
+  DragCards(Table1, Table0);
+  const PileMap moved = Game().GameCards;
+  ASSERT_NE(moved, board);
+
+  struct Dialog {
+    const char* panel;
+    std::vector<std::string_view> open, close;  // buttons; an empty name is the Back key
+  };
+  const auto press = [&](const std::vector<std::string_view>& buttons) {
+    for (const std::string_view button : buttons) {
+      button.empty() ? game->PressKey(Key::Back) : game->Press(button);
+      game->Wait(0.4);  // for the panel to open or close
+    }
+  };
+  for (const auto& [panel, open, close] : {
+           Dialog{PanelRes::QUIT_TIP, {""}, {"btn_cancel"}},
+           Dialog{PanelRes::QUIT_MENU, {"btn_game"}, {"btn_close"}},
+           Dialog{PanelRes::GAME_SETTING, {"btn_settings"}, {"btn_close"}},
+           Dialog{PanelRes::GAME_STATISTICS,
+                  {"btn_settings", "btn_statistics"},
+                  {"btn_close", "btn_close"}},
+       }) {
+    press(open);
+    ASSERT_THAT(game->State().panels, Contains(panel));
+    game->PressKey(Key::Z);
+    game->Wait(1);
+    EXPECT_EQ(Game().GameCards, moved) << panel;
+    EXPECT_THAT(game->State().panels, Contains(panel));
+    press(close);
+  }
+  ExpectScreenIsModel();
+  game->PressKey(Key::Z);
+  ExpectScreenIsModel();
+  EXPECT_EQ(Game().GameCards, board);
 }
 
 TEST_F(CardsOnTable, TheStockKeepsItsGroupsAroundEmptySlotsAlsoThroughAnUndo) {

@@ -30,6 +30,7 @@ struct MadeLevels {
   /// By node: the level that it shows when the map opens, 0 for none, and the level whose number
   /// it has had typeset ahead.
   std::vector<int> opening, prepared;
+  bool isMakingAhead = true;
 };
 
 Node& MadeLevelsRoot() {
@@ -109,7 +110,9 @@ bool PushMapTrack::MakeLevelAhead() {
 
   // Rasterising a number's glyphs costs the frame that first draws them about as much as making
   // its node does, so one node's number is prepared with it, or alone once all are made.
-  auto& [_, opening, prepared] = Service<MadeLevels>();
+  MadeLevels& levels = Service<MadeLevels>();
+  const std::vector<int>& opening = levels.opening;
+  std::vector<int>& prepared = levels.prepared;
   const std::vector<Node*> made = root.Children();
   prepared.resize(made.size());
   for (std::size_t i = 0; i < made.size() && i < opening.size(); ++i) {
@@ -121,6 +124,10 @@ bool PushMapTrack::MakeLevelAhead() {
   return root.ChildCount() < oneScreenMaxLevelCount ||
          !std::ranges::equal(prepared, opening | std::views::take(prepared.size()));
 }
+
+bool PushMapTrack::IsMakingAhead() { return Service<MadeLevels>().isMakingAhead; }
+
+void PushMapTrack::SetMakingAhead(bool on) { Service<MadeLevels>().isMakingAhead = on; }
 
 void PushMapTrack::AddTiles() {
   const float height = img_journeyBg->node()->Size().y;

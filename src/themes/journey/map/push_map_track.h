@@ -22,6 +22,11 @@ class PushMapTrack final : public Component {
   /// typeset for the level that PreloadView found it will show; false once all are done. Init makes
   /// those that are missing, and a number is typeset when drawn, so the map is the same either way.
   static bool MakeLevelAhead();
+  /// Whether the map's opening is prepared ahead by itself, which it is unless this is turned off,
+  /// for as long as the scene lasts: a map that opens with none or some of its nodes made ahead
+  /// should look as it does with all of them.
+  static bool IsMakingAhead();
+  static void SetMakingAhead(bool on);
 
   void Describe(Fields& fields) override;
 

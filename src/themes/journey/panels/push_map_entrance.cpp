@@ -79,7 +79,8 @@ Routine PushMapEntrance::KeepMapReady() {
     const auto mapIsShut = [this] {
       return !isDealing_ && !UIKit::GetPanel(PanelRes::PUSH_MAP_PANEL);
     };
-    while (mapIsShut() && (PushMapTrack::MakeLevelAhead() || PushMapPanel::PrepareTextAhead()))
+    while (mapIsShut() && PushMapTrack::IsMakingAhead() &&
+           (PushMapTrack::MakeLevelAhead() || PushMapPanel::PrepareTextAhead()))
       co_await NextFrame();
   }
 }

@@ -1,15 +1,17 @@
 #include "engine/draw/bitmap.h"
 
-#include <jpeglib.h>
 #include <png.h>
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cstdio>  // before libjpeg, which needs FILE
 #include <cstring>
 #include <memory>
 #include <new>
 #include <span>
 #include <stdexcept>
+
+#include <jpeglib.h>
 
 namespace vorqa::engine {
 namespace {

@@ -157,8 +157,8 @@ struct StoredPng {
     return data;
   }
 
-  /// The file, with `stream` for the zlib stream of its image data if given.
-  std::string File(std::string_view stream = {}) const {
+  /// The file, with `imageChunks` in place of its IDAT chunk if given.
+  std::string File(std::string_view imageChunks = {}) const {
     std::string file = "\x89PNG\r\n\x1a\n";
     file += Chunk("IHDR", BigEndian(size.x) + BigEndian(size.y) + static_cast<char>(depth) +
                               static_cast<char>(type) + std::string(2, '\0') +
@@ -179,7 +179,7 @@ struct StoredPng {
       for (const unsigned sample : transparent) colour += BigEndian(sample, 2);
       file += Chunk("tRNS", colour);
     }
-    file += Chunk("IDAT", stream.empty() ? ZlibStream(ImageData()) : std::string(stream));
+    file += imageChunks.empty() ? Chunk("IDAT", ZlibStream(ImageData())) : std::string(imageChunks);
     return file + Chunk("IEND", "");
   }
 };
@@ -305,15 +305,13 @@ std::string JpegCutAfterItsScanHeader() {
   return file.substr(0, scan + 2 + SegmentLength(file, scan) + 10);
 }
 
-/// One pixel whose image data goes on after its row with zeros and then a block that no inflater
-/// can read.
+/// One pixel whose image data goes on after its row, with zeros in a chunk that is damaged: only a
+/// reader that inflates what follows the last row finds it.
 std::string PngThatGoesOnAfterItsRow() {
   const StoredPng png = MakePng(kRgba, 8, false, {1, 1});
-  const std::string row = png.ImageData();
-  std::string stream =
-      "\x78\x01" + StoredBlocks(row, false) + StoredBlocks(std::string(60000, '\0'), false);
-  stream += "\x07";  // a block of the reserved type
-  return png.File(stream + std::string(64, '\xff'));
+  std::string rest = Chunk("IDAT", StoredBlocks(std::string(60000, '\0'), false));
+  rest.back() ^= 1;
+  return png.File(Chunk("IDAT", "\x78\x01" + StoredBlocks(png.ImageData(), false)) + rest);
 }
 
 std::string PngWithGamma(double gamma) {
@@ -357,7 +355,6 @@ TEST(BitmapDecodeTest, FilesFromOutsideAreDecodedAsStoredOrRefused) {
     const std::optional<Bitmap> decoded = Bitmap::Decode(testCase.file);
     if (!testCase.expected) {
       EXPECT_FALSE(decoded) << testCase.name;
-      EXPECT_FALSE(Bitmap::DecodeHeader(testCase.file) && decoded) << testCase.name;
     } else {
       ASSERT_TRUE(decoded) << testCase.name;
       EXPECT_EQ(HexOf(*decoded), HexOf(*testCase.expected)) << testCase.name;
@@ -412,6 +409,7 @@ TEST(BitmapDecodeTest, AnEncodedPngDecodesToTheSamePixels) {
 #ifdef __SANITIZE_ADDRESS__
 // Large pictures have pages of their own in other builds, which the sanitizer cannot watch.
 TEST(BitmapDeathTest, AWritePastALargeBitmapIsReported) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // other tests leave loading threads behind
   Bitmap large(IVec2(512));
   EXPECT_DEATH(static_cast<volatile std::uint8_t*>(&large.Row(511)->r)[512 * sizeof(Pixel)] = 1,
                "heap-buffer-overflow");

@@ -356,8 +356,8 @@ TEST(BitmapDecodeTest, FilesFromOutsideAreDecodedAsStoredOrRefused) {
     if (!testCase.expected) {
       EXPECT_FALSE(decoded) << testCase.name;
     } else {
-      ASSERT_TRUE(decoded) << testCase.name;
-      EXPECT_EQ(HexOf(*decoded), HexOf(*testCase.expected)) << testCase.name;
+      EXPECT_TRUE(decoded) << testCase.name;
+      if (decoded) EXPECT_EQ(HexOf(*decoded), HexOf(*testCase.expected)) << testCase.name;
     }
   }
   // What the size check saw, the decoder would have had to allocate.

@@ -18,8 +18,16 @@ namespace {
 
 /// A downloaded file must not be able to ask for gigabytes.
 constexpr int kLongestSide = 4096;
-/// The least that has pages of its own: a picture of about 256x256.
+/// The least that has pages of its own: a picture of about 256x256. The address sanitizer watches
+/// only what its allocator hands out, and pixels are what decoders write, so under it none has.
 constexpr std::size_t kOwnPagesFrom = 256 << 10;
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kMayHaveOwnPages = false;
+#else
+constexpr bool kMayHaveOwnPages = true;
+#endif
+
+bool HasOwnPages(std::size_t bytes) { return kMayHaveOwnPages && bytes >= kOwnPagesFrom; }
 
 /// What libjpeg may hold besides the picture: a progressive file's coefficients, two bytes each,
 /// take 96 MB for three components of the largest picture.
@@ -241,26 +249,15 @@ void WritePngBytes(png_structp png, png_bytep data, std::size_t count) {
 
 }  // namespace
 
-// The sanitizer watches only what its own allocator hands out, and pixels are what decoders write.
 void* AllocatePixels(std::size_t bytes) {
-#ifndef __SANITIZE_ADDRESS__
-  if (bytes >= kOwnPagesFrom) {
-    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (pixels == MAP_FAILED) throw std::bad_alloc();
-    return pixels;
-  }
-#endif
-  return ::operator new(bytes);
+  if (!HasOwnPages(bytes)) return ::operator new(bytes);
+  void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pixels == MAP_FAILED) throw std::bad_alloc();
+  return pixels;
 }
 
 void FreePixels(void* pixels, std::size_t bytes) {
-#ifndef __SANITIZE_ADDRESS__
-  if (bytes >= kOwnPagesFrom) {
-    munmap(pixels, bytes);
-    return;
-  }
-#endif
-  ::operator delete(pixels);
+  HasOwnPages(bytes) ? void(munmap(pixels, bytes)) : ::operator delete(pixels);
 }
 
 Bitmap Bitmap::FromCoverage(IVec2 size, const std::uint8_t* coverage, int pitch) {

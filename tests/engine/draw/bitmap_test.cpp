@@ -357,7 +357,9 @@ TEST(BitmapDecodeTest, FilesFromOutsideAreDecodedAsStoredOrRefused) {
       EXPECT_FALSE(decoded) << testCase.name;
     } else {
       EXPECT_TRUE(decoded) << testCase.name;
-      if (decoded) EXPECT_EQ(HexOf(*decoded), HexOf(*testCase.expected)) << testCase.name;
+      if (decoded) {
+        EXPECT_EQ(HexOf(*decoded), HexOf(*testCase.expected)) << testCase.name;
+      }
     }
   }
   // What the size check saw, the decoder would have had to allocate.

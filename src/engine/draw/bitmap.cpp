@@ -36,6 +36,9 @@ constexpr long kJpegWorkingMemory = 128 << 20;
 /// pass over all the picture's coefficients.
 constexpr int kMostJpegScans = 32;
 
+/// Unfiltering a PNG's rows costs time by the byte, so a picture may hold no more bytes of samples
+/// than 8-bit RGBA of the largest size: 16 bits of colour and alpha take at most about 2900x2900.
+constexpr std::size_t kMostPngSampleBytes = std::size_t{kLongestSide} * kLongestSide * 4;
 /// PNG chunks that are kept, and the most bytes that one of them may ask for. Only the palette and
 /// its transparency are kept, with room to spare.
 constexpr png_uint_32 kMostPngChunksKept = 16;
@@ -188,6 +191,8 @@ class PngReader {
   Bitmap::Header ReadHeader() {
     if (!info_) throw Refused("libpng cannot start");
     png_read_info(png_, info_);
+    if (png_get_rowbytes(png_, info_) * png_get_image_height(png_, info_) > kMostPngSampleBytes)
+      throw Refused("too many samples");
     const int type = png_get_color_type(png_, info_);
     const bool hasAlpha = type & PNG_COLOR_MASK_ALPHA || png_get_valid(png_, info_, PNG_INFO_tRNS);
     return {IVec2(png_get_image_width(png_, info_), png_get_image_height(png_, info_)), !hasAlpha};

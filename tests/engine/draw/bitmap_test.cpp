@@ -362,6 +362,16 @@ TEST(BitmapDecodeTest, FilesFromOutsideAreDecodedAsStoredOrRefused) {
       }
     }
   }
+  // As much work as 8-bit colour and alpha of 4096x4096 is the most.
+  const auto header = [](PngType type, int depth, IVec2 size) {
+    StoredPng png{.size = size, .depth = depth, .type = type};
+    return Bitmap::DecodeHeader(png.File(Chunk("IDAT", "")));
+  };
+  EXPECT_TRUE(header(kRgba, 8, {4096, 4096}));
+  EXPECT_TRUE(header(kGreyAlpha, 16, {4096, 4096}));
+  EXPECT_TRUE(header(kRgba, 16, {2896, 2896}));
+  EXPECT_FALSE(header(kRgba, 16, {4096, 4096}));
+  EXPECT_FALSE(header(kRgb, 16, {4096, 3000}));
   // What the size check saw, the decoder would have had to allocate.
   EXPECT_FALSE(Bitmap::DecodeHeader(JpegWithAHiddenFrame({30000, 30000})));
   EXPECT_EQ(Bitmap::DecodeSize(JpegWithAHiddenFrame({4000, 300})), IVec2(4000, 300));

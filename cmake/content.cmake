@@ -18,14 +18,14 @@ set_source_files_properties(src/engine/assets/bundle.cpp tools/pack/main.cpp PRO
 add_library(packer STATIC)
 spider_sources(packer tools/pack/lib)
 target_include_directories(packer PUBLIC src tools)
-target_link_libraries(packer PUBLIC fmt::fmt nlohmann_json::nlohmann_json Threads::Threads
-                             PRIVATE PkgConfig::PLATFORM)
+target_link_libraries(packer PUBLIC fmt::fmt nlohmann_json::nlohmann_json Threads::Threads glm::glm
+                             PRIVATE PkgConfig::PLATFORM PkgConfig::JPEG)
 
 # It takes only a few files of the engine, so content does not wait for the rest.
 add_executable(pack tools/pack/main.cpp src/engine/assets/archive.cpp src/engine/core/log.cpp
-                    src/engine/net/md5.cpp src/engine/net/url.cpp src/engine/storage/files.cpp
-                    src/engine/ui/text/utf8.cpp)
-target_link_libraries(pack PRIVATE packer PkgConfig::PLATFORM)
+                    src/engine/draw/bitmap.cpp src/engine/net/md5.cpp src/engine/net/url.cpp
+                    src/engine/storage/files.cpp src/engine/ui/text/utf8.cpp)
+target_link_libraries(pack PRIVATE packer PkgConfig::PLATFORM PkgConfig::JPEG)
 target_link_options(pack PRIVATE LINKER:--as-needed)
 
 add_custom_target(content ALL

@@ -41,11 +41,24 @@ class Bitmap {
 
   /// White with these 8-bit alphas, as for a glyph. `pitch` is the bytes from one row to the next.
   static Bitmap FromCoverage(IVec2 size, const std::uint8_t* coverage, int pitch);
-  /// From a PNG or JPEG file; empty when it is damaged, too large or something else.
+  /// What a file's header tells of its picture.
+  struct Header {
+    IVec2 size{};
+    /// Certainly opaque, as a JPEG or a PNG without alpha or transparent colour is. A picture
+    /// with alpha may still turn out opaque once decoded.
+    bool opaque = false;
+  };
+
+  /// From a PNG or JPEG file, with the colours that it stores; empty when it is damaged, cut
+  /// short, too large or something else.
   static std::optional<Bitmap> Decode(std::string_view encoded);
-  /// The size that Decode would give, from the file's header alone.
+  /// What Decode would find in the header, read by the same decoder; empty when Decode would
+  /// refuse the header.
+  static std::optional<Header> DecodeHeader(std::string_view encoded);
+  /// The size that Decode would give.
   static std::optional<IVec2> DecodeSize(std::string_view encoded);
 
+  /// Quickly, at little cost in size, as a cache wants it.
   std::string EncodePng() const;
   /// Half the size, each pixel the mean of four.
   Bitmap Halved() const;

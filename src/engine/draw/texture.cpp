@@ -8,10 +8,11 @@ namespace vorqa::engine {
 
 // A file without a readable header is one transparent pixel, so that sizes can be divided by.
 Texture::Texture(std::string path, std::string encoded, float density)
-    : Asset(std::move(path)),
-      encoded_(std::move(encoded)),
-      pixelSize_(Bitmap::DecodeSize(encoded_).value_or(IVec2(1))),
-      density_(density) {}
+    : Asset(std::move(path)), encoded_(std::move(encoded)), density_(density) {
+  const Bitmap::Header header = Bitmap::DecodeHeader(encoded_).value_or(Bitmap::Header{IVec2(1)});
+  pixelSize_ = header.size;
+  isOpaque_ = header.opaque;
+}
 
 Texture::Texture(std::string path, Bitmap pixels, float density)
     : Asset(std::move(path)), pixels_(std::move(pixels)), density_(density) {

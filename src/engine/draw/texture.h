@@ -44,6 +44,8 @@ class Texture : public Asset {
   std::string encoded_;
   Bitmap pixels_;
   IVec2 pixelSize_{};
+  /// Known from the file's header, before decoding; pixels may still turn out opaque.
+  bool isOpaque_ = false;
   float density_ = 1;
   mutable std::unique_ptr<Placement> placement_;  // last, since ending it stops the decoding
 };

@@ -1,9 +1,11 @@
 #include <atomic>
 #include <thread>
 
+#include "drive/desktop/jpeg_writer.h"
 #include "engine/draw/draw_test.h"
 #include "engine/draw/gl/renderer.h"
 #include "engine/draw/gl/video_memory.h"
+#include "engine/draw/list/atlas.h"
 #include "engine/draw/list/scene_walk.h"
 
 namespace vorqa::test {
@@ -43,6 +45,30 @@ TEST_F(TextureTest, DamagedFilesAreRefusedOrDrawNothing) {
   EXPECT_THAT(Middle(), IsRgb(kBlack));
   EXPECT_TRUE(log.Contains("broken.png"));
   EXPECT_NE(Texture::Decode("download", png), nullptr);
+}
+
+// So that the renderer can stop at a backdrop in the very frame that it is first drawn, while its
+// pixels are still being decoded.
+TEST_F(TextureTest, ALargePictureWithoutAlphaIsOpaqueBeforeItIsDecoded) {
+  const Bitmap flag = Flag({720, 1280});
+  Atlas& atlas = Service<Atlas>();
+  for (const std::string& file : {drive::EncodeJpeg(flag), flag.EncodePng()}) {
+    const auto picture = std::make_shared<Texture>("backdrop", file);
+    picture->Preload();
+    EXPECT_TRUE(atlas.Reserve(*picture).sheet->opaque);
+  }
+  // Pixels with alpha tell only once they are decoded.
+  Bitmap translucent = flag;
+  translucent.Row(0)[0].a = 254;
+  const auto drawn = std::make_shared<Texture>("drawn", flag);
+  const auto glass = std::make_shared<Texture>("glass", translucent.EncodePng());
+  for (const auto& picture : {drawn, glass}) EXPECT_FALSE(atlas.Reserve(*picture).sheet->opaque);
+  AddMainCamera();
+  AddSprite(drawn);
+  AddSprite(glass);
+  Screenshot();
+  EXPECT_TRUE(atlas.Reserve(*drawn).sheet->opaque);
+  EXPECT_FALSE(atlas.Reserve(*glass).sheet->opaque);
 }
 
 TEST_F(TextureTest, SmallAndLargePicturesStandUpright) {

@@ -67,7 +67,8 @@ const Placement& VideoMemory::Bind(const Texture& texture) {
     } else {
       Decode(placement);
     }
-    // The renderer reads the sheet while pictures are being decoded, so it learns this only here.
+    // The renderer reads the sheet while pictures are being decoded, so it learns what the pixels
+    // say only here; what the header said, it knew from the start.
     if (placement.HasOwnSheet()) placement.sheet->opaque = placement.opaque;
   }
   if (!placement.sheet->glName) {

@@ -140,8 +140,9 @@ void Atlas::PlacePicture(const Texture& texture) {
     }
   }
   const int possibleLevels = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
-  Assign(texture, std::make_shared<Sheet>(size, std::min(kOwnSheetLevels, possibleLevels)),
-         {{}, size}, 0);
+  auto sheet = std::make_shared<Sheet>(size, std::min(kOwnSheetLevels, possibleLevels));
+  sheet->opaque = texture.isOpaque_;
+  Assign(texture, std::move(sheet), {{}, size}, 0);
 }
 
 Placement& Atlas::Assign(const Texture& texture, std::shared_ptr<Sheet> sheet, Slot slot,

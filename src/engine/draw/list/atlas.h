@@ -36,8 +36,8 @@ class Sheet {
   const IVec2 size;
   /// Mipmap levels, the full size included.
   const int levels;
-  /// Known once a picture that has the sheet to itself is uploaded. Only the thread that draws
-  /// writes or reads it.
+  /// For a picture that has the sheet to itself: from its header when it is placed, and from its
+  /// pixels once it is uploaded. Only the thread that draws writes or reads it.
   bool opaque = false;
   /// The renderer's name for it; 0 until it is first drawn.
   unsigned glName = 0;

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include <jpeglib.h>
+#include <jerror.h>  // after libjpeg, which it needs
 
 namespace vorqa::engine {
 namespace {
@@ -77,9 +78,11 @@ Pixel Premultiplied(Pixel straight) {
 }
 
 /// A warning is libjpeg's word for damage that it would paint over: corrupt data, a file cut
-/// short. Level 0 and up are mere traces.
+/// short. Two say nothing of the pixels: a newer JFIF revision, and a colour profile, which is not
+/// used. Level 0 and up are mere traces.
 void WarnJpeg(j_common_ptr info, int level) {
-  if (level < 0) FailJpeg(info);
+  const int code = info->err->msg_code;
+  if (level < 0 && code != JWRN_JFIF_MAJOR && code != JWRN_BOGUS_ICC) FailJpeg(info);
 }
 
 /// Called between bits of work, from the first scan on.

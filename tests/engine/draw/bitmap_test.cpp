@@ -393,6 +393,11 @@ TEST(BitmapDecodeTest, JpegsOfEveryUsualKindDecode) {
     EXPECT_EQ(Bitmap::DecodeHeader(file)->size, picture.size());
     EXPECT_TRUE(Bitmap::DecodeHeader(file)->opaque);
   }
+  // libjpeg warns of a JFIF revision that it does not know, which changes nothing it reads.
+  std::string later = drive::EncodeJpeg(picture);
+  ASSERT_EQ(later.substr(6, 5), std::string("JFIF\0", 5));
+  later[11] = 2;
+  EXPECT_TRUE(Bitmap::Decode(later)) << "JFIF 2";
 }
 
 TEST(BitmapDecodeTest, AnEncodedPngDecodesToTheSamePixels) {

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include <jpeglib.h>
+
 #include <jerror.h>  // after libjpeg, which it needs
 
 namespace vorqa::engine {

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/net/http.h"
+#include "engine/runtime/loading.h"
 #include "framework/resources/res_load.h"
 #include "services/platform/game_util.h"
 #include "shell/events/theme_events.h"
@@ -20,6 +21,43 @@ std::filesystem::path CacheFile(std::string_view url, const char* suffix) {
          (GameUtil::MD5Encrypt(url) + suffix);
 }
 
+/// What a loading thread made of a file from outside. Only a sound one is kept.
+struct Checked {
+  bool ok = false;
+  std::string picture;  ///< Its bytes, which a Texture is made of.
+  std::shared_ptr<Bundle::Opened> bundle;
+};
+
+// These run on a loading thread.
+
+/// Decodes the picture to see that it is sound, and then keeps it as the PNG of the cache.
+Checked CheckPicture(std::string bytes, const std::filesystem::path& cacheFile) {
+  const std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
+  if (!pixels) return {};
+  FileUtils::SafeWriteAllBytes(cacheFile,
+                               bytes.starts_with(kPngSignature) ? bytes : pixels->EncodePng());
+  return {.ok = true, .picture = std::move(bytes)};
+}
+
+/// A cache file is a PNG that this wrote, which may have been damaged since.
+Checked ReadCachedPicture(const std::filesystem::path& file) {
+  std::string bytes = FileUtils::SafeReadAllText(file).value_or("");
+  if (!Bitmap::Decode(bytes)) {
+    LogWarning("{} is no picture", file.string());
+    return {};
+  }
+  return {.ok = true, .picture = std::move(bytes)};
+}
+
+/// Opens the bundle to see that it is sound, and then keeps it as it came.
+Checked CheckBundle(const std::string& url, std::string bytes, const std::string& key,
+                    const std::filesystem::path& cacheFile) {
+  auto opened = Bundle::Open(url, bytes, key);
+  if (!opened) return {};
+  FileUtils::SafeWriteAllBytes(cacheFile, bytes);
+  return {.ok = true, .bundle = std::move(opened)};
+}
+
 /// Hands what a memory cache holds for the URL to the callback, and tells whether there was any.
 template <class Cache, class Callback>
 bool Deliver(const Cache& cache, const std::string& url, const Callback& loadEnd) {
@@ -36,6 +74,8 @@ struct LoadImageMgr::Download {
   Kind kind;
   std::string url;
   std::shared_ptr<HttpTransfer> transfer;
+  /// Once the transfer has ended well, until a loading thread has checked what came.
+  std::optional<Loading<Checked>> check;
   bool done = false;
 };
 
@@ -53,8 +93,7 @@ Routine LoadImageMgr::LoadImage(std::string url, OnPicture loadEnd, OnProgress d
   std::filesystem::path file = CachedPictureFile(url);
   if (url.starts_with(kFileScheme)) file = url.substr(kFileScheme.size());
   if (FileUtils::FileExists(file)) {
-    co_await NextFrame();
-    ReadPicture(url, file);
+    co_await ReadPicture(url, file);
     if (Deliver(imageDic_, url, loadEnd)) co_return;
   }
   co_await DownloadImage(url, downloadAction, index, uid);
@@ -65,8 +104,7 @@ Routine LoadImageMgr::LoadBundle(std::string url, OnBundle loadEnd, OnProgress d
                                  int index) {
   if (Deliver(bundleDic_, url, loadEnd)) co_return;
   if (FileUtils::FileExists(CachedBundleFile(url))) {
-    co_await NextFrame();
-    LoadAbFromLocal(url, CachedBundleFile(url));
+    co_await LoadAbFromLocal(url, CachedBundleFile(url));
     if (Deliver(bundleDic_, url, loadEnd)) co_return;
   }
   co_await DownloadAssetBundle(url, downloadAction, index);
@@ -75,23 +113,23 @@ Routine LoadImageMgr::LoadBundle(std::string url, OnBundle loadEnd, OnProgress d
 
 Routine LoadImageMgr::LoadBundleLocal(std::string path, OnBundle loadEnd) {
   if (Deliver(bundleDic_, path, loadEnd)) co_return;
-  co_await NextFrame();
-  LoadAbFromLocal(path, path);
+  co_await LoadAbFromLocal(path, path);
   Deliver(bundleDic_, path, loadEnd);
 }
 
-void LoadImageMgr::ReadPicture(const std::string& url, const std::filesystem::path& file) {
-  if (imageDic_.contains(url)) return;
-  if (auto picture = Texture::Decode(url, FileUtils::SafeReadAllText(file).value_or(""))) {
-    imageDic_.emplace(url, std::move(picture));
-    return;
+// Another load of the same URL may have filled the memory cache meanwhile, which then wins.
+Routine LoadImageMgr::ReadPicture(std::string url, std::filesystem::path file) {
+  const Loading<Checked> reading = LoadAside([file] { return ReadCachedPicture(file); });
+  Checked read = co_await reading;
+  if (read.ok && !imageDic_.contains(url)) {
+    imageDic_.emplace(url, std::make_shared<Texture>(url, std::move(read.picture)));
   }
-  LogWarning("{} is no picture", file.string());
 }
 
-void LoadImageMgr::LoadAbFromLocal(const std::string& url, const std::filesystem::path& file) {
-  if (bundleDic_.contains(url)) return;
-  if (auto bundle = Bundle::FromFile(file)) bundleDic_.emplace(url, std::move(bundle));
+Routine LoadImageMgr::LoadAbFromLocal(std::string url, std::filesystem::path file) {
+  const auto opening = LoadAside([file, key = Bundle::Key()] { return Bundle::Open(file, key); });
+  const auto opened = co_await opening;
+  if (opened && !bundleDic_.contains(url)) bundleDic_.emplace(url, Bundle::Adopt(*opened));
 }
 
 Routine LoadImageMgr::DownloadImage(std::string url, OnProgress downloadAction, int index,
@@ -128,8 +166,10 @@ Routine LoadImageMgr::Follow(std::shared_ptr<Download> download, OnProgress down
 // that.
 void LoadImageMgr::Update() {
   std::erase_if(downloadingRequest_, [this](const auto& entry) {
-    if (entry.second->transfer->IsDone()) Finish(*entry.second);
-    return entry.second->done;
+    Download& download = *entry.second;
+    if (!download.check && download.transfer->IsDone()) Check(download);
+    if (download.check && download.check->IsDone()) Finish(download);
+    return download.done;
   });
 }
 
@@ -139,36 +179,40 @@ void LoadImageMgr::LateUpdate() {
   }
 }
 
-void LoadImageMgr::Finish(Download& download) {
-  download.done = true;
-  const HttpResponse& response = download.transfer->response();
-  const auto keep =
-      download.kind == Kind::Picture ? &LoadImageMgr::KeepPicture : &LoadImageMgr::KeepBundle;
+void LoadImageMgr::Check(Download& download) {
+  HttpResponse response = download.transfer->response();
   if (!response.ok()) {
     LogInfo("download error >>>>{}", response.error);
-  } else if (!(this->*keep)(download.url, response.body)) {
-    LogInfo("download error >>>>{} cannot be decoded", download.url);
+    download.done = true;
+    return;
+  }
+  const std::string& url = download.url;
+  if (download.kind == Kind::Picture) {
+    download.check = LoadAside([bytes = std::move(response.body), file = CachedPictureFile(url)] {
+      return CheckPicture(bytes, file);
+    });
   } else {
-    arrived_.push_back(download.url);
+    download.check =
+        LoadAside([url, bytes = std::move(response.body), key = Bundle::Key(),
+                   file = CachedBundleFile(url)] { return CheckBundle(url, bytes, key, file); });
   }
 }
 
-bool LoadImageMgr::KeepPicture(const std::string& url, const std::string& bytes) {
-  auto picture = Texture::Decode(url, bytes);
-  if (!picture) return false;
-  FileUtils::SafeWriteAllBytes(CachedPictureFile(url),
-                               bytes.starts_with(kPngSignature) ? bytes : picture->EncodePng());
-  imageDic_.emplace(url, std::move(picture));
-  LogInfo("当前的 request  {} 销毁", url);
-  return true;
-}
-
-bool LoadImageMgr::KeepBundle(const std::string& url, const std::string& bytes) {
-  auto bundle = Bundle::FromBytes(url, bytes);
-  if (!bundle) return false;
-  FileUtils::SafeWriteAllBytes(CachedBundleFile(url), bytes);
-  bundleDic_.emplace(url, std::move(bundle));
-  return true;
+void LoadImageMgr::Finish(Download& download) {
+  download.done = true;
+  Checked& checked = download.check->Result();
+  if (!checked.ok) {
+    LogInfo("download error >>>>{} cannot be decoded", download.url);
+    return;
+  }
+  const std::string& url = download.url;
+  if (download.kind == Kind::Picture) {
+    imageDic_.emplace(url, std::make_shared<Texture>(url, std::move(checked.picture)));
+    LogInfo("当前的 request  {} 销毁", url);
+  } else {
+    bundleDic_.emplace(url, Bundle::Adopt(*checked.bundle));
+  }
+  arrived_.push_back(url);
 }
 
 std::shared_ptr<Sprite> LoadImageMgr::LoadSprite(const std::string& id,

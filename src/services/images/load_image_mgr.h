@@ -49,6 +49,11 @@ class LoadImageMgr final : public BehaviourSingleton<LoadImageMgr>, ICanGetUtili
                      int index = -1);
   /// A shipped bundle, at AssetBundleUtility::GetStreamingAssetsFilePath.
   Routine LoadBundleLocal(std::string path, OnBundle loadEnd);
+  /// The picture of a URL that the memory cache holds, or null.
+  std::shared_ptr<Texture> FindPicture(const std::string& url) const {
+    const auto found = imageDic_.find(url);
+    return found == imageDic_.end() ? nullptr : found->second;
+  }
   /// `key` is the URL, followed by a picture's uid.
   bool CheckIsDownloading(const std::string& key) const {
     return downloadingRequest_.contains(key);

@@ -15,6 +15,8 @@ constexpr float kPictureTimeout = 10;  // seconds
 constexpr float kBundleTimeout = 15;
 constexpr std::string_view kFileScheme = "file://";
 constexpr std::string_view kPngSignature = "\x89PNG";
+/// Card face pieces that one frame places on the shared page, at about 15 µs each here.
+constexpr std::size_t kPiecesPerFrame = 8;
 
 std::filesystem::path CacheFile(std::string_view url, const char* suffix) {
   return Runtime::Current().options().dataDir / "Local/Images" /
@@ -237,11 +239,21 @@ bool LoadImageMgr::UpdateCardFaceRes(std::shared_ptr<Bundle> ab) {
     return false;
   }
   cardResCfg_ = std::move(names);
-  for (const std::string& path : ab->AssetPaths()) {
-    if (const auto piece = ab->Load<Sprite>(path)) piece->Preload();
-  }
-  ReplaceCurrent(cardFaceAB_, std::move(ab));
+  ReplaceCurrent(cardFaceAB_, ab);
+  StartRoutine(PreloadPieces(ab));
   return true;
+}
+
+// Placing all of a card face's pieces on the shared page would take a frame of its own, so they
+// go a few at a time, for as long as the face is the current one.
+Routine LoadImageMgr::PreloadPieces(std::weak_ptr<Bundle> face) {
+  const std::vector<std::string> paths = face.lock()->AssetPaths();  // the caller holds it
+  for (std::size_t next = 0; next < paths.size(); ++next) {
+    if (next > 0 && next % kPiecesPerFrame == 0) co_await NextFrame();
+    const auto bundle = face.lock();
+    if (!bundle || bundle != cardFaceAB_) co_return;
+    if (const auto piece = bundle->Load<Sprite>(paths[next])) piece->Preload();
+  }
 }
 
 void LoadImageMgr::ReplaceCurrent(std::shared_ptr<Bundle>& current, std::shared_ptr<Bundle> next) {

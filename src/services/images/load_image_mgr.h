@@ -93,6 +93,7 @@ class LoadImageMgr final : public BehaviourSingleton<LoadImageMgr>, ICanGetUtili
   void Finish(Download& download);
   Routine ReadPicture(std::string url, std::filesystem::path file);
   Routine LoadAbFromLocal(std::string url, std::filesystem::path file);
+  Routine PreloadPieces(std::weak_ptr<Bundle> face);
   void ReplaceCurrent(std::shared_ptr<Bundle>& current, std::shared_ptr<Bundle> next);
 
   std::map<std::string, ImageConfigData> allImgConfigData_;              // by name

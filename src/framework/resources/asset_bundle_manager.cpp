@@ -36,6 +36,16 @@ T ReadCatalogue(const std::string& bundleName, std::string_view assetName) {
   return value;
 }
 
+/// What OpenBundle does on the main thread, for a loading thread.
+std::shared_ptr<Bundle::Opened> OpenFiles(const std::filesystem::path& downloaded,
+                                          const std::filesystem::path& shipped,
+                                          const std::string& key) {
+  if (std::error_code error; std::filesystem::exists(downloaded, error)) {
+    if (auto opened = Bundle::Open(downloaded, key)) return opened;
+  }
+  return Bundle::Open(shipped, key);
+}
+
 }  // namespace
 
 Until AssetBundleAsyncLoader::operator co_await() const {
@@ -99,7 +109,8 @@ bool AssetBundleManager::IsRequested(const std::string& name) const {
 }
 
 void AssetBundleManager::Update() {
-  if (!requests_.empty()) OpenNextRequest();
+  if (opening_ && opening_->IsDone()) TakeOpened();
+  if (!opening_ && !requests_.empty()) OpenNextRequest();
   for (auto index = std::ssize(loads_) - 1; index >= 0; --index) {
     if (IsWaiting(loads_[index])) continue;
     Finish(loads_[index]);
@@ -107,11 +118,24 @@ void AssetBundleManager::Update() {
   }
 }
 
+// The request stays first in the queue until its bundle has been taken.
 void AssetBundleManager::OpenNextRequest() {
+  const std::string& name = requests_.front();
+  if (!IsPlainFileName(name)) {
+    opening_ = LoadAside([] { return std::shared_ptr<Bundle::Opened>(); });
+    return;
+  }
+  opening_ = LoadAside([downloaded = GetPersistentDataPath(name),
+                        shipped = GetStreamingAssetsFilePath(name),
+                        key = Bundle::Key()] { return OpenFiles(downloaded, shipped, key); });
+}
+
+void AssetBundleManager::TakeOpened() {
   const std::string name = std::move(requests_.front());
   requests_.pop_front();
-  if (auto bundle = OpenBundle(name)) {
-    assetBundlesCaching_[name] = std::move(bundle);
+  const auto opened = std::exchange(opening_, std::nullopt)->Result();
+  if (opened) {
+    assetBundlesCaching_[name] = Bundle::Adopt(*opened);
   } else {
     LogError("资源加载失败：{}", name);
   }

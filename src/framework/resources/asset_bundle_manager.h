@@ -3,12 +3,14 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/assets/bundle.h"
+#include "engine/runtime/loading.h"
 #include "framework/core/singleton.h"
 
 namespace vorqa::framework {
@@ -27,7 +29,8 @@ class AssetBundleAsyncLoader {
   std::shared_ptr<bool> done_ = std::make_shared<bool>(false);
 };
 
-/// Loads bundles, one a frame, and puts their assets into the asset cache for good. A bundle that
+/// Loads bundles, one at a time, which a loading thread opens, and puts their assets into the asset
+/// cache for good. A bundle that
 /// is not resident is unloaded again once no load needs it.
 class AssetBundleManager final : public BehaviourSingleton<AssetBundleManager> {
  public:
@@ -67,6 +70,7 @@ class AssetBundleManager final : public BehaviourSingleton<AssetBundleManager> {
   void Request(const std::string& name);
   bool IsRequested(const std::string& name) const;
   void OpenNextRequest();
+  void TakeOpened();
   bool IsWaiting(const Load& load) const;
   void Finish(const Load& load);
   void AddAssetBundleAssetsCache(const std::string& name, Bundle& bundle);
@@ -77,6 +81,8 @@ class AssetBundleManager final : public BehaviourSingleton<AssetBundleManager> {
   std::set<std::string> assetBundleResident_;
   std::map<std::string, std::shared_ptr<Bundle>> assetBundlesCaching_;
   std::map<std::string, int> assetBundleRefCount_;
+  /// The first request's bundle, while it is being opened.
+  std::optional<Loading<std::shared_ptr<Bundle::Opened>>> opening_;
   std::unordered_map<std::string, std::shared_ptr<Asset>> assetsCaching_;
   std::deque<std::string> requests_;
   std::vector<Load> loads_;

@@ -1,5 +1,7 @@
 #include "services/images/load_image_mgr.h"
 
+#include <mutex>
+
 #include "engine/core/log.h"
 #include "engine/net/http.h"
 #include "engine/runtime/loading.h"
@@ -32,12 +34,19 @@ struct Checked {
 
 // These run on a loading thread.
 
+/// Downloads of one URL under two uids write the same file, through the same temporary name.
+std::mutex cacheWriting;
+
+void WriteCacheFile(const std::filesystem::path& file, std::string_view bytes) {
+  const std::lock_guard lock(cacheWriting);
+  FileUtils::SafeWriteAllBytes(file, bytes);
+}
+
 /// Decodes the picture to see that it is sound, and then keeps it as the PNG of the cache.
 Checked CheckPicture(std::string bytes, const std::filesystem::path& cacheFile) {
   const std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
   if (!pixels) return {};
-  FileUtils::SafeWriteAllBytes(cacheFile,
-                               bytes.starts_with(kPngSignature) ? bytes : pixels->EncodePng());
+  WriteCacheFile(cacheFile, bytes.starts_with(kPngSignature) ? bytes : pixels->EncodePng());
   return {.ok = true, .picture = std::move(bytes)};
 }
 
@@ -56,7 +65,7 @@ Checked CheckBundle(const std::string& url, std::string bytes, const std::string
                     const std::filesystem::path& cacheFile) {
   auto opened = Bundle::Open(url, bytes, key);
   if (!opened) return {};
-  FileUtils::SafeWriteAllBytes(cacheFile, bytes);
+  WriteCacheFile(cacheFile, bytes);
   return {.ok = true, .bundle = std::move(opened)};
 }
 

@@ -28,7 +28,7 @@ void AwaitLoadingThreads();
 /// after the work has finished, never in the frame that asked for it. A routine can `co_await` it,
 /// which takes the result out, or throws what the work threw. Copies share the result.
 template <class T>
-class Loading {
+class Pending {
  public:
   bool IsDone() const { return state_->result || state_->failure; }
   /// Once it is done. Throws what the work threw.
@@ -45,7 +45,7 @@ class Loading {
 
  private:
   template <class Work>
-  friend auto LoadAside(Work work) -> Loading<std::invoke_result_t<Work&>>;
+  friend auto LoadAside(Work work) -> Pending<std::invoke_result_t<Work&>>;
 
   // Only the main thread reads or writes it; a loading thread only carries it to the mailbox.
   struct State {
@@ -61,10 +61,10 @@ class Loading {
 /// through the Runtime's mailbox; once that Runtime has ended it is dropped, and work that has not
 /// begun by then is left undone.
 template <class Work>
-auto LoadAside(Work work) -> Loading<std::invoke_result_t<Work&>> {
+auto LoadAside(Work work) -> Pending<std::invoke_result_t<Work&>> {
   using T = std::invoke_result_t<Work&>;
-  Loading<T> loading;
-  auto job = [work = std::move(work), state = loading.state_,
+  Pending<T> pending;
+  auto job = [work = std::move(work), state = pending.state_,
               mailbox = Runtime::Current().mailbox()]() mutable {
     // The state goes with the answer, so that the main thread is the last to hold it.
     try {
@@ -79,7 +79,7 @@ auto LoadAside(Work work) -> Loading<std::invoke_result_t<Work&>> {
     }
   };
   detail::AddLoadingJob(std::move(job));
-  return loading;
+  return pending;
 }
 
 }  // namespace vorqa::engine

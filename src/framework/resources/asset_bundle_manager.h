@@ -82,7 +82,7 @@ class AssetBundleManager final : public BehaviourSingleton<AssetBundleManager> {
   std::map<std::string, std::shared_ptr<Bundle>> assetBundlesCaching_;
   std::map<std::string, int> assetBundleRefCount_;
   /// The first request's bundle, while it is being opened.
-  std::optional<Loading<std::shared_ptr<Bundle::Opened>>> opening_;
+  std::optional<Pending<std::shared_ptr<Bundle::Opened>>> opening_;
   std::unordered_map<std::string, std::shared_ptr<Asset>> assetsCaching_;
   std::deque<std::string> requests_;
   std::vector<Load> loads_;

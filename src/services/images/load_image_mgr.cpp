@@ -86,7 +86,7 @@ struct LoadImageMgr::Download {
   std::string url;
   std::shared_ptr<HttpTransfer> transfer;
   /// Once the transfer has ended well, until a loading thread has checked what came.
-  std::optional<Loading<Checked>> check;
+  std::optional<Pending<Checked>> check;
   bool done = false;
 };
 
@@ -130,7 +130,7 @@ Routine LoadImageMgr::LoadBundleLocal(std::string path, OnBundle loadEnd) {
 
 // Another load of the same URL may have filled the memory cache meanwhile, which then wins.
 Routine LoadImageMgr::ReadPicture(std::string url, std::filesystem::path file) {
-  const Loading<Checked> reading = LoadAside([file] { return ReadCachedPicture(file); });
+  const Pending<Checked> reading = LoadAside([file] { return ReadCachedPicture(file); });
   Checked read = co_await reading;
   if (read.ok && !imageDic_.contains(url)) {
     imageDic_.emplace(url, std::make_shared<Texture>(url, std::move(read.picture)));

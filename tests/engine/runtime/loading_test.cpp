@@ -19,7 +19,7 @@ struct Runner final : Behaviour {};
 
 class LoadingTest : public EngineTest {
  protected:
-  Routine Take(Loading<std::string> loading) {
+  Routine Take(Pending<std::string> loading) {
     try {
       said.push_back(co_await loading);
     } catch (const std::runtime_error& failure) {
@@ -56,7 +56,7 @@ TEST_F(LoadingTest, ResultReachesALaterFrameAndTheRoutinesThatAwaitIt) {
 TEST_F(LoadingTest, WorkOfARuntimeThatHasEndedIsDropped) {
   constexpr int kJobs = 6;
   std::atomic<int> begun = 0;
-  std::vector<Loading<std::string>> loadings;
+  std::vector<Pending<std::string>> loadings;
   for (int job = 0; job < kJobs; ++job) {
     loadings.push_back(LoadAside([&begun] {
       ++begun;

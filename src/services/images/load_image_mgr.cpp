@@ -191,7 +191,7 @@ void LoadImageMgr::LateUpdate() {
 }
 
 void LoadImageMgr::Check(Download& download) {
-  HttpResponse response = download.transfer->response();
+  const HttpResponse& response = download.transfer->response();
   if (!response.ok()) {
     LogInfo("download error >>>>{}", response.error);
     download.done = true;
@@ -199,13 +199,14 @@ void LoadImageMgr::Check(Download& download) {
   }
   const std::string& url = download.url;
   if (download.kind == Kind::Picture) {
-    download.check = LoadAside([bytes = std::move(response.body), file = CachedPictureFile(url)] {
-      return CheckPicture(bytes, file);
+    download.check = LoadAside([bytes = response.body, file = CachedPictureFile(url)]() mutable {
+      return CheckPicture(std::move(bytes), file);
     });
   } else {
-    download.check =
-        LoadAside([url, bytes = std::move(response.body), key = Bundle::Key(),
-                   file = CachedBundleFile(url)] { return CheckBundle(url, bytes, key, file); });
+    download.check = LoadAside(
+        [url, bytes = response.body, key = Bundle::Key(), file = CachedBundleFile(url)]() mutable {
+          return CheckBundle(url, std::move(bytes), key, file);
+        });
   }
 }
 

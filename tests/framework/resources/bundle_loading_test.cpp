@@ -58,7 +58,7 @@ TEST_F(BundleLoading, CachesOnlyTheBundlesOwnAssetsAndUnloadsWhatIsNotResident) 
   EXPECT_FALSE(Manager().IsAssetBundleResident("skin.ab"));
   std::vector<std::string> seen;
   ResLoad::Instance().LoadAssetBundleAsync("menu.ab", [&] { seen.push_back(Text("menu/a.txt")); });
-  RunFrames(3);  // one a frame, each taken a frame after it was begun
+  RunFrames(2);
   EXPECT_TRUE(Manager().IsAssetBundleLoaded("skin.ab"));
   EXPECT_EQ(Text("menu/a.txt"), "none");
 

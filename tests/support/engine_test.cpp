@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
+
+#include "engine/runtime/loading.h"
 #include "engine/storage/files.h"
 
 namespace vorqa::test {
@@ -69,8 +71,12 @@ void EngineTest::Stop() {
   runtime.reset();
 }
 
+// On a virtual clock the loading threads take no time, as with the driver.
 void EngineTest::RunFrames(int count) {
-  for (int i = 0; i < count; ++i) runtime->Frame(kFrame);
+  for (int i = 0; i < count; ++i) {
+    AwaitLoadingThreads();
+    runtime->Frame(kFrame);
+  }
 }
 
 void EngineTest::RunSeconds(double seconds) { RunFrames(std::lround(seconds / kFrame)); }

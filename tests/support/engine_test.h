@@ -75,6 +75,7 @@ class EngineTest : public SandboxTest {
   /// Ends the Runtime and starts another with `options`.
   void Restart();
   void Stop();
+  /// Each once the loading threads have finished, so that their results reach it.
   void RunFrames(int count = 1);
   void RunSeconds(double seconds);
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "bench/many_games.h"
+#include "bench/picture_download.h"
 #include "bench/real_window.h"
 #include "bench/tour.h"
 #include "drive/desktop/temp_dir.h"
@@ -87,7 +88,11 @@ void Measure(const std::set<std::string_view>& parts, bool quick, bool detail) {
   const drive::TempDir temp;
   fmt::print("| figure | target | measured |\n|---|---|---|\n");
   TourFigures tour;
-  if (wants("frames")) PrintFrames(tour = TakeTour(temp.path() / "tour", quick));
+  if (wants("frames")) {
+    tour = TakeTour(temp.path() / "tour", quick);
+    tour.stretches.push_back(DownloadPicture(temp.path() / "download"));
+    PrintFrames(tour);
+  }
   if (wants("window")) PrintWindow(WatchRealWindow(temp.path(), quick));
   if (wants("games")) PrintGrowth(temp.path() / "games", quick ? 1 : 20, quick ? 2 : 200);
   if (detail) PrintDetail(tour);

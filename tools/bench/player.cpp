@@ -15,14 +15,20 @@ namespace {
 constexpr std::string_view kWaysOut[] = {"btn_later", "btn_ok", "btn_cancel", "btn_close"};
 constexpr int kMostDialogs = 20;
 
-RuntimeOptions SameEveryTime(const std::filesystem::path& dataDir) {
+RuntimeOptions SameEveryTime(const std::filesystem::path& dataDir,
+                             const std::filesystem::path& contentDir) {
   using namespace std::chrono;
-  return {.dataDir = dataDir, .seed = 1, .now = local_days(2024y / 3 / 15) + 12h, .language = "en"};
+  return {.dataDir = dataDir,
+          .contentDir = contentDir,
+          .seed = 1,
+          .now = local_days(2024y / 3 / 15) + 12h,
+          .language = "en"};
 }
 
 }  // namespace
 
-Player::Player(const std::filesystem::path& dataDir) : Driver(SameEveryTime(dataDir)) {}
+Player::Player(const std::filesystem::path& dataDir, const std::filesystem::path& contentDir)
+    : Driver(SameEveryTime(dataDir, contentDir)) {}
 
 void Player::GiveConsent() {
   Press("toggle_agree");

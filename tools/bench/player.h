@@ -12,7 +12,8 @@ namespace vorqa::bench {
 /// Somebody who has just installed the game, ads and all, and plays it the same way every time.
 class Player : public drive::Driver, public IController {
  public:
-  explicit Player(const std::filesystem::path& dataDir);
+  explicit Player(const std::filesystem::path& dataDir,
+                  const std::filesystem::path& contentDir = DefaultContentDir());
 
   void GiveConsent();
   /// Gives the consent and waits for the end of the first deal.

@@ -34,6 +34,10 @@ std::shared_ptr<Asset> MakeAsset(const ArchiveReader::Entry& entry, std::string 
 
 }  // namespace
 
+struct Bundle::Opened {
+  std::vector<std::pair<ArchiveReader::Entry, std::string>> files;  // with their bytes
+};
+
 /// The files of a bundle, or of the built-in resources.
 struct Bundle::Contents {
   /// A file of the archive, which becomes an asset when it is first asked for.
@@ -59,7 +63,7 @@ class AssetLibrary {
  public:
   AssetLibrary();
 
-  std::shared_ptr<Bundle> Open(std::string& sealed);
+  std::shared_ptr<Bundle> Adopt(Bundle::Opened& opened);
   std::shared_ptr<Asset> Find(std::string_view path);
 
   std::string key;
@@ -84,14 +88,14 @@ AssetLibrary::AssetLibrary() {
   }
 }
 
-std::shared_ptr<Bundle> AssetLibrary::Open(std::string& sealed) {
-  const ArchiveReader archive(Unseal(sealed, key));
+// The bytes of a file that the built-in resources hold too are let go of.
+std::shared_ptr<Bundle> AssetLibrary::Adopt(Bundle::Opened& opened) {
   auto bundle = std::make_shared<Bundle>();
-  for (const auto& entry : archive.Entries()) {
+  for (auto& [entry, bytes] : std::exchange(opened.files, {})) {
     auto& slot = bundle->contents_->slots[entry.path];
-    slot.entry = entry;
     slot.isBuiltIn = IsBuiltIn(entry);
-    if (!slot.isBuiltIn) slot.bytes = archive.Read(entry);
+    if (!slot.isBuiltIn) slot.bytes = std::move(bytes);
+    slot.entry = std::move(entry);
   }
   std::erase_if(open_, [](const auto& other) { return other.expired(); });
   open_.push_back(bundle);
@@ -154,21 +158,45 @@ Bundle::Bundle() : contents_(std::make_unique<Contents>()) {}
 Bundle::~Bundle() = default;
 
 std::shared_ptr<Bundle> Bundle::FromFile(const std::filesystem::path& file) {
+  const auto opened = Open(file, Key());
+  return opened ? Adopt(*opened) : nullptr;
+}
+
+std::shared_ptr<Bundle> Bundle::FromBytes(std::string_view name, std::string sealed) {
+  const auto opened = Open(name, std::move(sealed), Key());
+  return opened ? Adopt(*opened) : nullptr;
+}
+
+std::string Bundle::Key() { return Service<AssetLibrary>().key; }
+
+std::shared_ptr<Bundle::Opened> Bundle::Open(const std::filesystem::path& file,
+                                             std::string_view key) {
   try {
-    return FromBytes(file.string(), ReadFile(file));
+    return Open(file.string(), ReadFile(file), key);
   } catch (const std::system_error& error) {
     LogError("Cannot open a bundle: {}", error.what());
     return nullptr;
   }
 }
 
-std::shared_ptr<Bundle> Bundle::FromBytes(std::string_view name, std::string sealed) {
+std::shared_ptr<Bundle::Opened> Bundle::Open(std::string_view name, std::string sealed,
+                                             std::string_view key) {
   try {
-    return Service<AssetLibrary>().Open(sealed);
+    const ArchiveReader archive(Unseal(sealed, key));
+    auto opened = std::make_shared<Opened>();
+    for (auto& entry : archive.Entries()) {
+      std::string bytes = archive.Read(entry);
+      opened->files.emplace_back(std::move(entry), std::move(bytes));
+    }
+    return opened;
   } catch (const std::runtime_error& error) {
     LogError("Cannot open the bundle {}: {}", name, error.what());
     return nullptr;
   }
+}
+
+std::shared_ptr<Bundle> Bundle::Adopt(Opened& opened) {
+  return Service<AssetLibrary>().Adopt(opened);
 }
 
 std::shared_ptr<Asset> Bundle::Load(std::string_view path) { return contents_->Load(path); }

@@ -25,6 +25,19 @@ class Bundle {
   /// As FromFile. `name` is for the log.
   static std::shared_ptr<Bundle> FromBytes(std::string_view name, std::string sealed);
 
+  /// A bundle's files, unsealed, listed and read, which the Runtime does not know of yet.
+  struct Opened;
+  /// The key that opens bundles in the running Runtime, for Open.
+  static std::string Key();
+  // The part of FromFile and FromBytes that any thread may do, since it touches nothing of the
+  // Runtime's. Null, with the reason in the log, as there.
+  static std::shared_ptr<Opened> Open(const std::filesystem::path& file, std::string_view key);
+  static std::shared_ptr<Opened> Open(std::string_view name, std::string sealed,
+                                      std::string_view key);
+  /// The rest, on the main thread: makes it a bundle that FindAsset looks into. It takes the
+  /// files, so each is adopted once.
+  static std::shared_ptr<Bundle> Adopt(Opened& opened);
+
   Bundle();
   Bundle(const Bundle&) = delete;
   ~Bundle();

@@ -36,6 +36,16 @@ T ReadCatalogue(const std::string& bundleName, std::string_view assetName) {
   return value;
 }
 
+/// What OpenBundle does on the main thread, for a loading thread.
+std::shared_ptr<Bundle::Opened> OpenFiles(const std::filesystem::path& downloaded,
+                                          const std::filesystem::path& shipped,
+                                          const std::string& key) {
+  if (std::error_code error; std::filesystem::exists(downloaded, error)) {
+    if (auto opened = Bundle::Open(downloaded, key)) return opened;
+  }
+  return Bundle::Open(shipped, key);
+}
+
 }  // namespace
 
 Until AssetBundleAsyncLoader::operator co_await() const {
@@ -89,17 +99,19 @@ AssetBundleAsyncLoader AssetBundleManager::LoadAssetBundleAsync(const std::strin
   return loads_.emplace_back(Load{name}).loader;
 }
 
+// Every bundle is opened as soon as it is asked for, so that the loading threads work ahead of the
+// frames that take them.
 void AssetBundleManager::Request(const std::string& name) {
   ++assetBundleRefCount_[name];
-  if (!IsAssetBundleLoaded(name) && !IsRequested(name)) requests_.push_back(name);
+  if (!IsAssetBundleLoaded(name) && !IsRequested(name)) requests_.push_back({name, Open(name)});
 }
 
 bool AssetBundleManager::IsRequested(const std::string& name) const {
-  return std::ranges::find(requests_, name) != requests_.end();
+  return std::ranges::find(requests_, name, &Requested::name) != requests_.end();
 }
 
 void AssetBundleManager::Update() {
-  if (!requests_.empty()) OpenNextRequest();
+  if (!requests_.empty() && requests_.front().opened.IsDone()) TakeOpened();
   for (auto index = std::ssize(loads_) - 1; index >= 0; --index) {
     if (IsWaiting(loads_[index])) continue;
     Finish(loads_[index]);
@@ -107,13 +119,20 @@ void AssetBundleManager::Update() {
   }
 }
 
-void AssetBundleManager::OpenNextRequest() {
-  const std::string name = std::move(requests_.front());
+Pending<std::shared_ptr<Bundle::Opened>> AssetBundleManager::Open(const std::string& name) {
+  if (!IsPlainFileName(name)) return LoadAside([] { return std::shared_ptr<Bundle::Opened>(); });
+  return LoadAside([downloaded = GetPersistentDataPath(name),
+                    shipped = GetStreamingAssetsFilePath(name),
+                    key = Bundle::Key()] { return OpenFiles(downloaded, shipped, key); });
+}
+
+void AssetBundleManager::TakeOpened() {
+  const Requested first = std::move(requests_.front());
   requests_.pop_front();
-  if (auto bundle = OpenBundle(name)) {
-    assetBundlesCaching_[name] = std::move(bundle);
+  if (const auto& opened = first.opened.Result()) {
+    assetBundlesCaching_[first.name] = Bundle::Adopt(*opened);
   } else {
-    LogError("资源加载失败：{}", name);
+    LogError("资源加载失败：{}", first.name);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/bundle.h"
+#include "engine/runtime/loading.h"
 #include "framework/core/singleton.h"
 
 namespace vorqa::framework {
@@ -27,8 +28,9 @@ class AssetBundleAsyncLoader {
   std::shared_ptr<bool> done_ = std::make_shared<bool>(false);
 };
 
-/// Loads bundles, one a frame, and puts their assets into the asset cache for good. A bundle that
-/// is not resident is unloaded again once no load needs it.
+/// Loads bundles, one a frame in the order asked for, which the loading threads open ahead, and
+/// puts their assets into the asset cache for good. A bundle that is not resident is unloaded again
+/// once no load needs it.
 class AssetBundleManager final : public BehaviourSingleton<AssetBundleManager> {
  public:
   /// Reads the manifest and the asset map; it comes before the first load. When one of them cannot
@@ -55,6 +57,12 @@ class AssetBundleManager final : public BehaviourSingleton<AssetBundleManager> {
   /// Lists of names by the name of their bundle.
   using Lists = std::map<std::string, std::vector<std::string>>;
 
+  /// A bundle that has been asked for and is being opened.
+  struct Requested {
+    std::string name;
+    Pending<std::shared_ptr<Bundle::Opened>> opened;
+  };
+
   /// A load that is not done yet.
   struct Load {
     std::string name;
@@ -66,7 +74,8 @@ class AssetBundleManager final : public BehaviourSingleton<AssetBundleManager> {
   std::vector<std::string> GetAllDependencies(const std::string& name) const;
   void Request(const std::string& name);
   bool IsRequested(const std::string& name) const;
-  void OpenNextRequest();
+  static Pending<std::shared_ptr<Bundle::Opened>> Open(const std::string& name);
+  void TakeOpened();
   bool IsWaiting(const Load& load) const;
   void Finish(const Load& load);
   void AddAssetBundleAssetsCache(const std::string& name, Bundle& bundle);
@@ -78,7 +87,7 @@ class AssetBundleManager final : public BehaviourSingleton<AssetBundleManager> {
   std::map<std::string, std::shared_ptr<Bundle>> assetBundlesCaching_;
   std::map<std::string, int> assetBundleRefCount_;
   std::unordered_map<std::string, std::shared_ptr<Asset>> assetsCaching_;
-  std::deque<std::string> requests_;
+  std::deque<Requested> requests_;  // in the order asked for
   std::vector<Load> loads_;
 };
 

@@ -1,7 +1,10 @@
 #include "services/images/load_image_mgr.h"
 
+#include <mutex>
+
 #include "engine/core/log.h"
 #include "engine/net/http.h"
+#include "engine/runtime/loading.h"
 #include "framework/resources/res_load.h"
 #include "services/platform/game_util.h"
 #include "shell/events/theme_events.h"
@@ -14,10 +17,56 @@ constexpr float kPictureTimeout = 10;  // seconds
 constexpr float kBundleTimeout = 15;
 constexpr std::string_view kFileScheme = "file://";
 constexpr std::string_view kPngSignature = "\x89PNG";
+/// Card face pieces that one frame places on the shared page, at about 15 µs each here.
+constexpr std::size_t kPiecesPerFrame = 8;
 
 std::filesystem::path CacheFile(std::string_view url, const char* suffix) {
   return Runtime::Current().options().dataDir / "Local/Images" /
          (GameUtil::MD5Encrypt(url) + suffix);
+}
+
+/// What a loading thread made of a file from outside. Only a sound one is kept.
+struct Checked {
+  bool ok = false;
+  std::string picture;  ///< Its bytes, which a Texture is made of.
+  std::shared_ptr<Bundle::Opened> bundle;
+};
+
+// These run on a loading thread.
+
+/// Downloads of one URL under two uids write the same file, through the same temporary name.
+std::mutex cacheWriting;
+
+void WriteCacheFile(const std::filesystem::path& file, std::string_view bytes) {
+  const std::lock_guard lock(cacheWriting);
+  FileUtils::SafeWriteAllBytes(file, bytes);
+}
+
+/// Decodes the picture to see that it is sound, and then keeps it as the PNG of the cache.
+Checked CheckPicture(std::string bytes, const std::filesystem::path& cacheFile) {
+  const std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
+  if (!pixels) return {};
+  WriteCacheFile(cacheFile, bytes.starts_with(kPngSignature) ? bytes : pixels->EncodePng());
+  return {.ok = true, .picture = std::move(bytes)};
+}
+
+/// A cache file is a PNG that this wrote, which may have been damaged since.
+Checked ReadCachedPicture(const std::filesystem::path& file) {
+  std::string bytes = FileUtils::SafeReadAllText(file).value_or("");
+  if (!Bitmap::Decode(bytes)) {
+    LogWarning("{} is no picture", file.string());
+    return {};
+  }
+  return {.ok = true, .picture = std::move(bytes)};
+}
+
+/// Opens the bundle to see that it is sound, and then keeps it as it came.
+Checked CheckBundle(const std::string& url, std::string bytes, const std::string& key,
+                    const std::filesystem::path& cacheFile) {
+  auto opened = Bundle::Open(url, bytes, key);
+  if (!opened) return {};
+  WriteCacheFile(cacheFile, bytes);
+  return {.ok = true, .bundle = std::move(opened)};
 }
 
 /// Hands what a memory cache holds for the URL to the callback, and tells whether there was any.
@@ -36,6 +85,8 @@ struct LoadImageMgr::Download {
   Kind kind;
   std::string url;
   std::shared_ptr<HttpTransfer> transfer;
+  /// Once the transfer has ended well, until a loading thread has checked what came.
+  std::optional<Pending<Checked>> check;
   bool done = false;
 };
 
@@ -53,8 +104,7 @@ Routine LoadImageMgr::LoadImage(std::string url, OnPicture loadEnd, OnProgress d
   std::filesystem::path file = CachedPictureFile(url);
   if (url.starts_with(kFileScheme)) file = url.substr(kFileScheme.size());
   if (FileUtils::FileExists(file)) {
-    co_await NextFrame();
-    ReadPicture(url, file);
+    co_await ReadPicture(url, file);
     if (Deliver(imageDic_, url, loadEnd)) co_return;
   }
   co_await DownloadImage(url, downloadAction, index, uid);
@@ -65,8 +115,7 @@ Routine LoadImageMgr::LoadBundle(std::string url, OnBundle loadEnd, OnProgress d
                                  int index) {
   if (Deliver(bundleDic_, url, loadEnd)) co_return;
   if (FileUtils::FileExists(CachedBundleFile(url))) {
-    co_await NextFrame();
-    LoadAbFromLocal(url, CachedBundleFile(url));
+    co_await LoadAbFromLocal(url, CachedBundleFile(url));
     if (Deliver(bundleDic_, url, loadEnd)) co_return;
   }
   co_await DownloadAssetBundle(url, downloadAction, index);
@@ -75,23 +124,23 @@ Routine LoadImageMgr::LoadBundle(std::string url, OnBundle loadEnd, OnProgress d
 
 Routine LoadImageMgr::LoadBundleLocal(std::string path, OnBundle loadEnd) {
   if (Deliver(bundleDic_, path, loadEnd)) co_return;
-  co_await NextFrame();
-  LoadAbFromLocal(path, path);
+  co_await LoadAbFromLocal(path, path);
   Deliver(bundleDic_, path, loadEnd);
 }
 
-void LoadImageMgr::ReadPicture(const std::string& url, const std::filesystem::path& file) {
-  if (imageDic_.contains(url)) return;
-  if (auto picture = Texture::Decode(url, FileUtils::SafeReadAllText(file).value_or(""))) {
-    imageDic_.emplace(url, std::move(picture));
-    return;
+// Another load of the same URL may have filled the memory cache meanwhile, which then wins.
+Routine LoadImageMgr::ReadPicture(std::string url, std::filesystem::path file) {
+  const Pending<Checked> reading = LoadAside([file] { return ReadCachedPicture(file); });
+  Checked read = co_await reading;
+  if (read.ok && !imageDic_.contains(url)) {
+    imageDic_.emplace(url, std::make_shared<Texture>(url, std::move(read.picture)));
   }
-  LogWarning("{} is no picture", file.string());
 }
 
-void LoadImageMgr::LoadAbFromLocal(const std::string& url, const std::filesystem::path& file) {
-  if (bundleDic_.contains(url)) return;
-  if (auto bundle = Bundle::FromFile(file)) bundleDic_.emplace(url, std::move(bundle));
+Routine LoadImageMgr::LoadAbFromLocal(std::string url, std::filesystem::path file) {
+  const auto opening = LoadAside([file, key = Bundle::Key()] { return Bundle::Open(file, key); });
+  const auto opened = co_await opening;
+  if (opened && !bundleDic_.contains(url)) bundleDic_.emplace(url, Bundle::Adopt(*opened));
 }
 
 Routine LoadImageMgr::DownloadImage(std::string url, OnProgress downloadAction, int index,
@@ -128,8 +177,10 @@ Routine LoadImageMgr::Follow(std::shared_ptr<Download> download, OnProgress down
 // that.
 void LoadImageMgr::Update() {
   std::erase_if(downloadingRequest_, [this](const auto& entry) {
-    if (entry.second->transfer->IsDone()) Finish(*entry.second);
-    return entry.second->done;
+    Download& download = *entry.second;
+    if (!download.check && download.transfer->IsDone()) Check(download);
+    if (download.check && download.check->IsDone()) Finish(download);
+    return download.done;
   });
 }
 
@@ -139,36 +190,41 @@ void LoadImageMgr::LateUpdate() {
   }
 }
 
-void LoadImageMgr::Finish(Download& download) {
-  download.done = true;
+void LoadImageMgr::Check(Download& download) {
   const HttpResponse& response = download.transfer->response();
-  const auto keep =
-      download.kind == Kind::Picture ? &LoadImageMgr::KeepPicture : &LoadImageMgr::KeepBundle;
   if (!response.ok()) {
     LogInfo("download error >>>>{}", response.error);
-  } else if (!(this->*keep)(download.url, response.body)) {
-    LogInfo("download error >>>>{} cannot be decoded", download.url);
+    download.done = true;
+    return;
+  }
+  const std::string& url = download.url;
+  if (download.kind == Kind::Picture) {
+    download.check = LoadAside([bytes = response.body, file = CachedPictureFile(url)]() mutable {
+      return CheckPicture(std::move(bytes), file);
+    });
   } else {
-    arrived_.push_back(download.url);
+    download.check = LoadAside(
+        [url, bytes = response.body, key = Bundle::Key(), file = CachedBundleFile(url)]() mutable {
+          return CheckBundle(url, std::move(bytes), key, file);
+        });
   }
 }
 
-bool LoadImageMgr::KeepPicture(const std::string& url, const std::string& bytes) {
-  auto picture = Texture::Decode(url, bytes);
-  if (!picture) return false;
-  FileUtils::SafeWriteAllBytes(CachedPictureFile(url),
-                               bytes.starts_with(kPngSignature) ? bytes : picture->EncodePng());
-  imageDic_.emplace(url, std::move(picture));
-  LogInfo("当前的 request  {} 销毁", url);
-  return true;
-}
-
-bool LoadImageMgr::KeepBundle(const std::string& url, const std::string& bytes) {
-  auto bundle = Bundle::FromBytes(url, bytes);
-  if (!bundle) return false;
-  FileUtils::SafeWriteAllBytes(CachedBundleFile(url), bytes);
-  bundleDic_.emplace(url, std::move(bundle));
-  return true;
+void LoadImageMgr::Finish(Download& download) {
+  download.done = true;
+  Checked& checked = download.check->Result();
+  if (!checked.ok) {
+    LogInfo("download error >>>>{} cannot be decoded", download.url);
+    return;
+  }
+  const std::string& url = download.url;
+  if (download.kind == Kind::Picture) {
+    imageDic_.emplace(url, std::make_shared<Texture>(url, std::move(checked.picture)));
+    LogInfo("当前的 request  {} 销毁", url);
+  } else {
+    bundleDic_.emplace(url, Bundle::Adopt(*checked.bundle));
+  }
+  arrived_.push_back(url);
 }
 
 std::shared_ptr<Sprite> LoadImageMgr::LoadSprite(const std::string& id,
@@ -193,11 +249,21 @@ bool LoadImageMgr::UpdateCardFaceRes(std::shared_ptr<Bundle> ab) {
     return false;
   }
   cardResCfg_ = std::move(names);
-  for (const std::string& path : ab->AssetPaths()) {
-    if (const auto piece = ab->Load<Sprite>(path)) piece->Preload();
-  }
-  ReplaceCurrent(cardFaceAB_, std::move(ab));
+  ReplaceCurrent(cardFaceAB_, ab);
+  StartRoutine(PreloadPieces(ab));
   return true;
+}
+
+// Placing all of a card face's pieces on the shared page would take a frame of its own, so they
+// go a few at a time, for as long as the face is the current one.
+Routine LoadImageMgr::PreloadPieces(std::weak_ptr<Bundle> face) {
+  const std::vector<std::string> paths = face.lock()->AssetPaths();  // the caller holds it
+  for (std::size_t next = 0; next < paths.size(); ++next) {
+    if (next > 0 && next % kPiecesPerFrame == 0) co_await NextFrame();
+    const auto bundle = face.lock();
+    if (!bundle || bundle != cardFaceAB_) co_return;
+    if (const auto piece = bundle->Load<Sprite>(paths[next])) piece->Preload();
+  }
 }
 
 void LoadImageMgr::ReplaceCurrent(std::shared_ptr<Bundle>& current, std::shared_ptr<Bundle> next) {

@@ -21,6 +21,9 @@ namespace vorqa::services {
 ///
 /// The caller runs a load as a routine of its own, so its callbacks end with it. A download belongs
 /// to the cache: it goes on without its callers, and ends with a ResDownloadEndEvent.
+///
+/// Files from outside are read, checked, unsealed and encoded on the loading threads; a frame only
+/// takes what they have finished, so a picture or bundle arrives a frame or more after its file.
 class LoadImageMgr final : public BehaviourSingleton<LoadImageMgr>, ICanGetUtility, ICanSendEvent {
  public:
   // `loadEnd` is called only on success. Any callback may be empty.
@@ -46,6 +49,11 @@ class LoadImageMgr final : public BehaviourSingleton<LoadImageMgr>, ICanGetUtili
                      int index = -1);
   /// A shipped bundle, at AssetBundleUtility::GetStreamingAssetsFilePath.
   Routine LoadBundleLocal(std::string path, OnBundle loadEnd);
+  /// The picture of a URL that the memory cache holds, or null.
+  std::shared_ptr<Texture> FindPicture(const std::string& url) const {
+    const auto found = imageDic_.find(url);
+    return found == imageDic_.end() ? nullptr : found->second;
+  }
   /// `key` is the URL, followed by a picture's uid.
   bool CheckIsDownloading(const std::string& key) const {
     return downloadingRequest_.contains(key);
@@ -81,11 +89,11 @@ class LoadImageMgr final : public BehaviourSingleton<LoadImageMgr>, ICanGetUtili
   Routine DownloadAssetBundle(std::string url, OnProgress downloadAction, int index);
   std::shared_ptr<Download> StartOrJoin(Kind kind, const std::string& url, const std::string& key);
   static Routine Follow(std::shared_ptr<Download> download, OnProgress downloadAction, int index);
+  void Check(Download& download);
   void Finish(Download& download);
-  bool KeepPicture(const std::string& url, const std::string& bytes);
-  bool KeepBundle(const std::string& url, const std::string& bytes);
-  void ReadPicture(const std::string& url, const std::filesystem::path& file);
-  void LoadAbFromLocal(const std::string& url, const std::filesystem::path& file);
+  Routine ReadPicture(std::string url, std::filesystem::path file);
+  Routine LoadAbFromLocal(std::string url, std::filesystem::path file);
+  Routine PreloadPieces(std::weak_ptr<Bundle> face);
   void ReplaceCurrent(std::shared_ptr<Bundle>& current, std::shared_ptr<Bundle> next);
 
   std::map<std::string, ImageConfigData> allImgConfigData_;              // by name

@@ -58,13 +58,18 @@ void MainBgControl::Start() {
 
 bool MainBgControl::IsInPushMap() { return GetModel<spider::SpiderGameModel>()->IsPushMapLevel(); }
 
-// A choice shows when the theme panel closes.
+// A choice shows when the theme panel closes: a still picture at once, whether it is shipped or a
+// download that the memory cache holds, and anything else over the default one.
 void MainBgControl::PreloadChoice(const ThemeChoose& event) {
   const ThemeBgConfig* record = FindChosen(*GetModel<HallModel>());
   if (!record || record->id != event.BgId) return;
-  const bool showsAtOnce = record->isLocal && !record->isAb;
-  if (const auto picture = ShippedPicture(showsAtOnce ? record->id : kDefaultBackground))
-    picture->Preload();
+  std::shared_ptr<Texture> picture;
+  if (!record->isAb) {
+    picture = record->isLocal ? ShippedPicture(record->id)
+                              : LoadImageMgr::Instance().FindPicture(record->url);
+  }
+  if (!picture) picture = ShippedPicture(kDefaultBackground);
+  if (picture) picture->Preload();
 }
 
 void MainBgControl::UpdateView(const MainBgUpdate& event) {

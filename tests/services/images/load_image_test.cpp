@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "drive/desktop/jpeg_writer.h"
 #include "engine/device/device.h"
 #include "engine/storage/files.h"
 #include "framework/resources/asset_bundle_utility.h"
@@ -11,6 +12,7 @@
 #include "shell/storage/config_utillity.h"
 #include "support/game/game_test.h"
 #include "support/loopback_server.h"
+#include "support/pictures.h"
 
 namespace vorqa::test {
 namespace {
@@ -105,6 +107,44 @@ TEST_F(ImageCache, FailedOrUndecodableDownloadIsNeitherKeptNorAnnounced) {
   EXPECT_FALSE(Picture(""));
   EXPECT_TRUE(ends.empty());
   EXPECT_FALSE(exists(options.dataDir / "Local/Images"));
+}
+
+// The check, and the making of the cache's PNG of a JPEG, are done on a loading thread.
+TEST_F(ImageCache, OnlyASoundDownloadIsKeptAndADamagedOneIsFetchedAgain) {
+  const std::string jpeg = drive::EncodeJpeg(Bitmap({40, 30}, {0, 0, 255, 255}));
+  const std::string address = server.Url("/photo");
+  const std::filesystem::path file = LoadImageMgr::CachedPictureFile(address);
+  std::string altered = png;
+  altered[altered.size() - 20] ^= 0x55;  // in the pixels, before the end chunk
+  EventRecorder<ResDownloadEndEvent> ends;
+  for (const std::string& damaged : {jpeg.substr(0, 20), altered}) {
+    server.Serve("/photo", damaged);
+    int calls = 0;
+    Finish(Cache().LoadImage(address, [&](auto) { ++calls; }));
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(exists(file));
+  }
+  EXPECT_TRUE(ends.empty());
+
+  server.Serve("/photo", jpeg);
+  const auto picture = Picture(address);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->PixelSize(), IVec2(40, 30));
+  EXPECT_EQ(ends.size(), 1u);
+  const std::string cached = ReadFile(file);
+  const std::optional<Bitmap> decoded = Bitmap::Decode(cached);
+  ASSERT_TRUE(cached.starts_with("\x89PNG") && decoded);
+  EXPECT_EQ(decoded->size(), IVec2(40, 30));
+  EXPECT_THAT(decoded->At(20, 15), IsRgb(0x0000ff, 8));
+
+  Restart();
+  std::shared_ptr<Texture> first, second;
+  const RoutineHandle reading =
+      NewHelper()->StartRoutine(Cache().LoadImage(address, [&](auto loaded) { first = loaded; }));
+  Finish(Cache().LoadImage(address, [&](auto loaded) { second = loaded; }));
+  EXPECT_FALSE(reading.IsRunning());
+  EXPECT_TRUE(first && first == second);
+  EXPECT_EQ(server.Requests("/photo").size(), 3u);
 }
 
 TEST_F(ImageCache, DamagedCacheFileIsFetchedAgain) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/draw/effects/render_texture.h"
+#include "engine/runtime/loading.h"
 #include "engine/storage/files.h"
 
 namespace vorqa::drive {
@@ -44,6 +45,7 @@ void Driver::Step() {
     const std::string& error = runtime_.QuitError();
     throw std::runtime_error(error.empty() ? "the game has quit" : error);
   }
+  AwaitLoadingThreads();
   runFrame ? runFrame() : runtime_.Frame(kFrame);
 }
 

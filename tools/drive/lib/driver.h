@@ -21,7 +21,8 @@ class Driver {
   explicit Driver(RuntimeOptions options,
                   const std::function<void()>& openScene = app::OpenEntryScene);
 
-  /// Runs one frame; throws once the game has quit.
+  /// Runs one frame, once what the loading threads were doing has arrived; throws once the game has
+  /// quit.
   void Step();
   void Wait(double seconds);
   /// Runs frames until the condition holds; false when it still does not after that much game time.

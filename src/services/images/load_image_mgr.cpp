@@ -28,7 +28,8 @@ std::filesystem::path CacheFile(std::string_view url, const char* suffix) {
 /// What a loading thread made of a file from outside. Only a sound one is kept.
 struct Checked {
   bool ok = false;
-  std::string picture;  ///< Its bytes, which a Texture is made of.
+  /// Made here, so that the frame reads not even the file's header.
+  std::shared_ptr<Texture> picture;
   std::shared_ptr<Bundle::Opened> bundle;
 };
 
@@ -43,21 +44,22 @@ void WriteCacheFile(const std::filesystem::path& file, std::string_view bytes) {
 }
 
 /// Decodes the picture to see that it is sound, and then keeps it as the PNG of the cache.
-Checked CheckPicture(std::string bytes, const std::filesystem::path& cacheFile) {
+Checked CheckPicture(const std::string& url, std::string bytes,
+                     const std::filesystem::path& cacheFile) {
   const std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
   if (!pixels) return {};
   WriteCacheFile(cacheFile, bytes.starts_with(kPngSignature) ? bytes : pixels->EncodePng());
-  return {.ok = true, .picture = std::move(bytes)};
+  return {.ok = true, .picture = std::make_shared<Texture>(url, std::move(bytes))};
 }
 
 /// A cache file is a PNG that this wrote, which may have been damaged since.
-Checked ReadCachedPicture(const std::filesystem::path& file) {
+Checked ReadCachedPicture(const std::string& url, const std::filesystem::path& file) {
   std::string bytes = FileUtils::SafeReadAllText(file).value_or("");
   if (!Bitmap::Decode(bytes)) {
     LogWarning("{} is no picture", file.string());
     return {};
   }
-  return {.ok = true, .picture = std::move(bytes)};
+  return {.ok = true, .picture = std::make_shared<Texture>(url, std::move(bytes))};
 }
 
 /// Opens the bundle to see that it is sound, and then keeps it as it came.
@@ -130,10 +132,10 @@ Routine LoadImageMgr::LoadBundleLocal(std::string path, OnBundle loadEnd) {
 
 // Another load of the same URL may have filled the memory cache meanwhile, which then wins.
 Routine LoadImageMgr::ReadPicture(std::string url, std::filesystem::path file) {
-  const Pending<Checked> reading = LoadAside([file] { return ReadCachedPicture(file); });
+  const Pending<Checked> reading = LoadAside([url, file] { return ReadCachedPicture(url, file); });
   Checked read = co_await reading;
   if (read.ok && !imageDic_.contains(url)) {
-    imageDic_.emplace(url, std::make_shared<Texture>(url, std::move(read.picture)));
+    imageDic_.emplace(url, std::move(read.picture));
   }
 }
 
@@ -199,9 +201,10 @@ void LoadImageMgr::Check(Download& download) {
   }
   const std::string& url = download.url;
   if (download.kind == Kind::Picture) {
-    download.check = LoadAside([bytes = response.body, file = CachedPictureFile(url)]() mutable {
-      return CheckPicture(std::move(bytes), file);
-    });
+    download.check =
+        LoadAside([url, bytes = response.body, file = CachedPictureFile(url)]() mutable {
+          return CheckPicture(url, std::move(bytes), file);
+        });
   } else {
     download.check = LoadAside(
         [url, bytes = response.body, key = Bundle::Key(), file = CachedBundleFile(url)]() mutable {
@@ -219,7 +222,7 @@ void LoadImageMgr::Finish(Download& download) {
   }
   const std::string& url = download.url;
   if (download.kind == Kind::Picture) {
-    imageDic_.emplace(url, std::make_shared<Texture>(url, std::move(checked.picture)));
+    imageDic_.emplace(url, std::move(checked.picture));
     LogInfo("当前的 request  {} 销毁", url);
   } else {
     bundleDic_.emplace(url, Bundle::Adopt(*checked.bundle));

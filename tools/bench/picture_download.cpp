@@ -54,20 +54,23 @@ std::string NoisyPicture() {
   return drive::EncodeJpeg(picture);
 }
 
-/// A web server of the art, on a free port of 127.0.0.1, on a thread of its own.
+/// A web server of the art, on a free port of 127.0.0.1, on a thread of its own. What it serves is
+/// set before it starts, since its thread reads that unguarded.
 class ArtServer {
  public:
-  ArtServer() {
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::yield();
-  }
+  ArtServer() { port_ = server_.bind_to_any_port("127.0.0.1"); }
   ~ArtServer() {
+    if (!thread_.joinable()) return;
     server_.stop();
     thread_.join();
   }
 
-  /// The URL of these bytes.
+  void Start() {
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::yield();
+  }
+
+  /// The URL of these bytes, from the start on.
   std::string Serve(const std::string& path, std::string body) {
     server_.Get(path, [body = std::move(body)](const httplib::Request&, httplib::Response& reply) {
       reply.set_content(body, "application/octet-stream");
@@ -135,6 +138,7 @@ Stretch DownloadPicture(const fs::path& folder) {
       .sUrl =
           server.Serve("/preview.png", Bitmap(kPreviewSize, Pixel(90, 140, 200, 255)).EncodePng()),
       .size = static_cast<float>(picture.size()) / (1 << 20)};
+  server.Start();
   Player player(folder / "data", ContentWith(folder, background));
   FrameMeter meter(player);
   player.SitDown();

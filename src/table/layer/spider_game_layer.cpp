@@ -6,6 +6,7 @@
 #include "engine/template/fields.h"
 #include "engine/template/template.h"
 #include "engine/tween/tweens.h"
+#include "framework/core/object_pool.h"
 #include "framework/resources/res_load.h"
 #include "shell/events/effect_events.h"
 #include "shell/tables/panel_res.h"
@@ -17,6 +18,7 @@ namespace vorqa::table {
 namespace {
 
 constexpr float kBlurFadeTime = 1;
+constexpr int kCardsMadeAheadPerFrame = 4;
 
 }  // namespace
 
@@ -39,6 +41,20 @@ void SpiderGameLayer::Awake() {
   RegisterSettingEvents();
   RegisterEvent<&SpiderGameLayer::OnDelayChangeScoreEvent>(this);
   InitFlyAd();
+  StartRoutine(MakeCardsAhead());
+}
+
+// Making a card from its template costs about 30 µs here, so the first deal, which takes all of
+// them in one frame, finds them made during the start-up's last frames instead.
+Routine SpiderGameLayer::MakeCardsAhead() {
+  auto& cards = SafeObjectPool<CommonCard>::Instance();
+  // Until the first game has its cards, which it takes from the pool.
+  while (!Board->HasPiles() || Board->AllCards().empty()) {
+    for (int made = 0; made < kCardsMadeAheadPerFrame; ++made) {
+      if (!cards.FillTowards(SpiderDeckSize)) co_return;
+    }
+    co_await NextFrame();
+  }
 }
 
 void SpiderGameLayer::InitFlyAd() {

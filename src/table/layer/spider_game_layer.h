@@ -58,6 +58,8 @@ class SpiderGameLayer final : public CommonGameLayer {
   void OnDelayChangeScoreEvent(const DelayChangeScoreEvent& e);
   Routine ShowScoreLater(DelayChangeScoreEvent e, int serial);
   Routine TempBlockTouch(float seconds);
+  /// Fills the card pool with a game's cards, a few a frame, until a game has them.
+  Routine MakeCardsAhead();
 
   // layer_start.cpp: starting, resuming and clearing a game
   void RegisterStartEvents();

@@ -15,6 +15,8 @@ class CardBoard final : public Component, ICanGetModel {
  public:
   SpiderCardsContainer& Pile(SpiderPilesType type) const { return *containers_.at(type); }
   std::vector<CommonCard*> AllCards() const;
+  /// Whether the piles have been made, which the first game does.
+  bool HasPiles() const { return containers_.front() != nullptr; }
   const TableLayout& layout() const { return layout_; }
 
   /// Makes the outlines of the table piles, once; InitPos puts them in place.

@@ -215,7 +215,14 @@ void LoadImageMgr::Check(Download& download) {
 
 void LoadImageMgr::Finish(Download& download) {
   download.done = true;
-  Checked& checked = download.check->Result();
+  Checked checked;
+  try {
+    checked = std::move(download.check->Result());
+  } catch (const std::exception& error) {
+    // Such as running out of memory while checking, which is no reason to keep the file.
+    LogInfo("download error >>>>{} cannot be checked: {}", download.url, error.what());
+    return;
+  }
   if (!checked.ok) {
     LogInfo("download error >>>>{} cannot be decoded", download.url);
     return;

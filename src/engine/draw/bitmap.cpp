@@ -198,12 +198,12 @@ class PngReader {
     if (png_get_rowbytes(png_, info_) * png_get_image_height(png_, info_) > kMostPngSampleBytes)
       throw Refused("too many samples");
     const int type = png_get_color_type(png_, info_);
-    const bool hasAlpha = type & PNG_COLOR_MASK_ALPHA || png_get_valid(png_, info_, PNG_INFO_tRNS);
-    return {IVec2(png_get_image_width(png_, info_), png_get_image_height(png_, info_)), !hasAlpha};
+    hasAlpha_ = type & PNG_COLOR_MASK_ALPHA || png_get_valid(png_, info_, PNG_INFO_tRNS);
+    return {IVec2(png_get_image_width(png_, info_), png_get_image_height(png_, info_)), !hasAlpha_};
   }
 
   /// After ReadHeader, into a bitmap of its size, as 8-bit RGBA with the values that the file
-  /// stores. Stops at the last row.
+  /// stores, premultiplied. Stops at the last row.
   void Read(Bitmap& bitmap) {
     png_set_scale_16(png_);
     png_set_expand(png_);  // a palette, grey of fewer than 8 bits, and a transparent colour
@@ -221,30 +221,24 @@ class PngReader {
       }
     } catch (const AllRowsRead&) {
     }
+    if (!hasAlpha_) return;
+    for (int y = 0; y < bitmap.size().y; ++y) {
+      for (Pixel& pixel : std::span(bitmap.Row(y), bitmap.size().x)) pixel = Premultiplied(pixel);
+    }
   }
 
  private:
   PngSource source_;
+  bool hasAlpha_ = false;
   png_structp png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FailPng, WarnPng);
   png_infop info_ = png_ ? png_create_info_struct(png_) : nullptr;
 };
 
-std::optional<Bitmap> DecodePng(std::string_view encoded) {
-  PngReader reader(encoded);
-  const Bitmap::Header header = reader.ReadHeader();
-  if (!IsAllowed(header.size)) return {};
-  Bitmap bitmap(header.size);
-  reader.Read(bitmap);
-  if (!header.opaque) {
-    for (int y = 0; y < header.size.y; ++y) {
-      for (Pixel& pixel : std::span(bitmap.Row(y), header.size.x)) pixel = Premultiplied(pixel);
-    }
-  }
-  return bitmap;
-}
-
-std::optional<Bitmap> DecodeJpeg(std::string_view encoded) {
-  JpegReader reader(encoded);
+/// With a PngReader or a JpegReader. The size is checked as the decoder reads it, before any pixel
+/// memory is asked for.
+template <class Reader>
+std::optional<Bitmap> DecodeWith(std::string_view encoded) {
+  Reader reader(encoded);
   const Bitmap::Header header = reader.ReadHeader();
   if (!IsAllowed(header.size)) return {};
   Bitmap bitmap(header.size);
@@ -288,17 +282,10 @@ std::optional<Bitmap::Header> Bitmap::DecodeHeader(std::string_view encoded) {
   return {};
 }
 
-std::optional<IVec2> Bitmap::DecodeSize(std::string_view encoded) {
-  const std::optional<Header> header = DecodeHeader(encoded);
-  if (!header) return {};
-  return header->size;
-}
-
-// The size is checked as the decoder reads it, before any pixel memory is asked for.
 std::optional<Bitmap> Bitmap::Decode(std::string_view encoded) {
   try {
-    if (IsPng(encoded)) return DecodePng(encoded);
-    if (IsJpeg(encoded)) return DecodeJpeg(encoded);
+    if (IsPng(encoded)) return DecodeWith<PngReader>(encoded);
+    if (IsJpeg(encoded)) return DecodeWith<JpegReader>(encoded);
   } catch (const Refused&) {
   }
   return {};

@@ -55,8 +55,6 @@ class Bitmap {
   /// What Decode would find in the header, read by the same decoder; empty when Decode would
   /// refuse the header.
   static std::optional<Header> DecodeHeader(std::string_view encoded);
-  /// The size that Decode would give.
-  static std::optional<IVec2> DecodeSize(std::string_view encoded);
 
   /// Quickly, at little cost in size, as a cache wants it.
   std::string EncodePng() const;

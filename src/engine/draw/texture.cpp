@@ -25,11 +25,6 @@ Texture::Texture(std::string path, IVec2 pixelSize)
 
 Texture::~Texture() = default;
 
-std::shared_ptr<Texture> Texture::Decode(std::string path, std::string encoded) {
-  if (!Bitmap::Decode(encoded)) return nullptr;
-  return std::make_shared<Texture>(std::move(path), std::move(encoded));
-}
-
 // Where nothing has been drawn yet, as in most runs off screen, nothing may ever be.
 void Texture::Preload(bool isForNextFrame) const {
   if (auto* memory = FindService<VideoMemory>()) memory->Preload(*this, isForNextFrame);

@@ -20,9 +20,6 @@ class Texture : public Asset {
   Texture(std::string path, Bitmap pixels, float density = 1);
   ~Texture() override;
 
-  /// For bytes from outside: decodes them now, and gives null when they are no picture.
-  static std::shared_ptr<Texture> Decode(std::string path, std::string encoded);
-
   /// The nominal size in pixels.
   Vec2 Size() const { return Vec2(pixelSize_) / density_; }
   IVec2 PixelSize() const { return pixelSize_; }

@@ -374,7 +374,7 @@ TEST(BitmapDecodeTest, FilesFromOutsideAreDecodedAsStoredOrRefused) {
   EXPECT_FALSE(header(kRgb, 16, {4096, 3000}));
   // What the size check saw, the decoder would have had to allocate.
   EXPECT_FALSE(Bitmap::DecodeHeader(JpegWithAHiddenFrame({30000, 30000})));
-  EXPECT_EQ(Bitmap::DecodeSize(JpegWithAHiddenFrame({4000, 300})), IVec2(4000, 300));
+  EXPECT_EQ(Bitmap::DecodeHeader(JpegWithAHiddenFrame({4000, 300}))->size, IVec2(4000, 300));
 }
 
 TEST(BitmapDecodeTest, JpegsOfEveryUsualKindDecode) {

@@ -39,12 +39,12 @@ TEST_F(TextureTest, DamagedFilesAreRefusedOrDrawNothing) {
       "", "<html>", png.substr(0, 20), png.substr(0, 60), huge, "\xff\xd8\xff\xe0\xff\xff padding"};
   AddMainCamera();
   for (const std::string& file : files) {
-    EXPECT_EQ(Texture::Decode("download", file), nullptr);
+    EXPECT_FALSE(Bitmap::Decode(file));
     AddSprite(std::make_shared<Texture>("broken.png", file));
   }
   EXPECT_THAT(Middle(), IsRgb(kBlack));
   EXPECT_TRUE(log.Contains("broken.png"));
-  EXPECT_NE(Texture::Decode("download", png), nullptr);
+  EXPECT_TRUE(Bitmap::Decode(png));
 }
 
 // So that the renderer can stop at a backdrop in the very frame that it is first drawn, while its

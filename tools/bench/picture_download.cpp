@@ -11,13 +11,13 @@
 #include <thread>
 
 #include "bench/player.h"
-#include "drive/desktop/jpeg_writer.h"
 #include "drive/lib/screen_state.h"
 #include "engine/assets/archive.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/content_layout.h"
 #include "engine/storage/files.h"
 #include "framework/json/json_utils.h"
+#include "pack/lib/jpeg_writer.h"
 #include "services/images/load_image_mgr.h"
 #include "shell/models/hall_model.h"
 #include "shell/records/theme_records.h"
@@ -51,7 +51,7 @@ std::string NoisyPicture() {
       row[x].a = 255;
     }
   }
-  return drive::EncodeJpeg(picture);
+  return pack::EncodeJpeg(picture);
 }
 
 /// A web server of the art, on a free port of 127.0.0.1, on a thread of its own. What it serves is

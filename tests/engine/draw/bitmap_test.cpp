@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-#include "drive/desktop/jpeg_writer.h"
+#include "pack/lib/jpeg_writer.h"
 
 namespace vorqa::test {
 namespace {
@@ -275,7 +275,7 @@ std::size_t SegmentLength(std::string_view file, std::size_t at) {
 /// A grey JPEG of that size whose header hides a small frame in a comment where a reader that
 /// takes TEM's two bytes for a length lands.
 std::string JpegWithAHiddenFrame(IVec2 size) {
-  const std::string small = drive::EncodeJpeg(Gradient({16, 16}), {.grey = true});
+  const std::string small = pack::EncodeJpeg(Gradient({16, 16}), {.grey = true});
   const std::string frame = "\xff\xc0" + BigEndian(11, 2) + '\x08' + BigEndian(size.y, 2) +
                             BigEndian(size.x, 2) + std::string("\x01\x01\x11\x00", 4);
   std::string file = std::string("\xff\xd8\xff\x01", 4) + frame;
@@ -292,15 +292,15 @@ std::string JpegWithAHiddenFrame(IVec2 size) {
 }
 
 /// Progressive scans of one grey component: the DC, then each AC coefficient on its own.
-std::vector<drive::JpegScan> ManyScans(int count) {
-  std::vector<drive::JpegScan> scans = {{.components = {0}, .lastCoefficient = 0}};
+std::vector<pack::JpegScan> ManyScans(int count) {
+  std::vector<pack::JpegScan> scans = {{.components = {0}, .lastCoefficient = 0}};
   for (int k = 1; std::ssize(scans) < count && k < 64; ++k)
     scans.push_back({.components = {0}, .firstCoefficient = k, .lastCoefficient = k});
   return scans;
 }
 
 std::string JpegCutAfterItsScanHeader() {
-  const std::string file = drive::EncodeJpeg(Gradient({64, 64}));
+  const std::string file = pack::EncodeJpeg(Gradient({64, 64}));
   const std::size_t scan = file.find("\xff\xda");
   return file.substr(0, scan + 2 + SegmentLength(file, scan) + 10);
 }
@@ -341,7 +341,7 @@ TEST(BitmapDecodeTest, FilesFromOutsideAreDecodedAsStoredOrRefused) {
       {"a frame hidden from the size check", JpegWithAHiddenFrame({30000, 30000}), {}},
       {"another format dressed as a JPEG", SvgThatStartsLikeAJpeg(), {}},
       {"more scans than any encoder makes",
-       drive::EncodeJpeg(Gradient({64, 64}), {.grey = true, .scans = ManyScans(64)}),
+       pack::EncodeJpeg(Gradient({64, 64}), {.grey = true, .scans = ManyScans(64)}),
        {}},
       {"image data that goes on after the last row", PngThatGoesOnAfterItsRow(),
        MakePng(kRgba, 8, false, {1, 1}).Expected()},
@@ -379,10 +379,10 @@ TEST(BitmapDecodeTest, FilesFromOutsideAreDecodedAsStoredOrRefused) {
 
 TEST(BitmapDecodeTest, JpegsOfEveryUsualKindDecode) {
   const Bitmap picture = Gradient({48, 40});
-  const drive::JpegOptions options[] = {
+  const pack::JpegOptions options[] = {
       {}, {.grey = true}, {.progressive = true}, {.grey = true, .progressive = true}};
-  for (const drive::JpegOptions& option : options) {
-    const std::string file = drive::EncodeJpeg(picture, option);
+  for (const pack::JpegOptions& option : options) {
+    const std::string file = pack::EncodeJpeg(picture, option);
     const std::optional<Bitmap> decoded = Bitmap::Decode(file);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->size(), picture.size());
@@ -394,7 +394,7 @@ TEST(BitmapDecodeTest, JpegsOfEveryUsualKindDecode) {
     EXPECT_TRUE(Bitmap::DecodeHeader(file)->opaque);
   }
   // libjpeg warns of a JFIF revision that it does not know, which changes nothing it reads.
-  std::string later = drive::EncodeJpeg(picture);
+  std::string later = pack::EncodeJpeg(picture);
   ASSERT_EQ(later.substr(6, 5), std::string("JFIF\0", 5));
   later[11] = 2;
   EXPECT_TRUE(Bitmap::Decode(later)) << "JFIF 2";

@@ -1,12 +1,12 @@
 #include <atomic>
 #include <thread>
 
-#include "drive/desktop/jpeg_writer.h"
 #include "engine/draw/draw_test.h"
 #include "engine/draw/gl/renderer.h"
 #include "engine/draw/gl/video_memory.h"
 #include "engine/draw/list/atlas.h"
 #include "engine/draw/list/scene_walk.h"
+#include "pack/lib/jpeg_writer.h"
 
 namespace vorqa::test {
 namespace {
@@ -52,7 +52,7 @@ TEST_F(TextureTest, DamagedFilesAreRefusedOrDrawNothing) {
 TEST_F(TextureTest, ALargePictureWithoutAlphaIsOpaqueBeforeItIsDecoded) {
   const Bitmap flag = Flag({720, 1280});
   Atlas& atlas = Service<Atlas>();
-  for (const std::string& file : {drive::EncodeJpeg(flag), flag.EncodePng()}) {
+  for (const std::string& file : {pack::EncodeJpeg(flag), flag.EncodePng()}) {
     const auto picture = std::make_shared<Texture>("backdrop", file);
     picture->Preload();
     EXPECT_TRUE(atlas.Reserve(*picture).sheet->opaque);

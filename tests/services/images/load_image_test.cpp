@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "drive/desktop/jpeg_writer.h"
 #include "engine/device/device.h"
 #include "engine/storage/files.h"
 #include "framework/resources/asset_bundle_utility.h"
 #include "framework/resources/res_load.h"
+#include "pack/lib/jpeg_writer.h"
 #include "services/images/load_image_helper.h"
 #include "services/platform/game_util.h"
 #include "shell/events/theme_events.h"
@@ -111,7 +111,7 @@ TEST_F(ImageCache, FailedOrUndecodableDownloadIsNeitherKeptNorAnnounced) {
 
 // The check, and the making of the cache's PNG of a JPEG, are done on a loading thread.
 TEST_F(ImageCache, OnlyASoundDownloadIsKeptAndADamagedOneIsFetchedAgain) {
-  const std::string jpeg = drive::EncodeJpeg(Bitmap({40, 30}, {0, 0, 255, 255}));
+  const std::string jpeg = pack::EncodeJpeg(Bitmap({40, 30}, {0, 0, 255, 255}));
   const std::string address = server.Url("/photo");
   const std::filesystem::path file = LoadImageMgr::CachedPictureFile(address);
   std::string altered = png;

@@ -1,14 +1,10 @@
 #include "pack/lib/pictures.h"
 
-#include <cstdio>  // before libjpeg, which needs FILE
-#include <cstdlib>
 #include <optional>
-#include <vector>
-
-#include <jpeglib.h>
 
 #include "engine/core/parse.h"
 #include "engine/draw/bitmap.h"
+#include "pack/lib/jpeg_writer.h"
 
 namespace vorqa::pack {
 namespace {
@@ -83,48 +79,11 @@ std::string Expand(const Sources& sources, const std::string& path, const Placeh
   });
 }
 
-[[noreturn]] void FailJpeg(j_common_ptr info) {
-  char message[JMSG_LENGTH_MAX];
-  info->err->format_message(info, message);
-  Fail("cannot encode it as JPEG: {}", message);
-}
-
 /// The colours of the rasteriser's PNG, without its alpha, with libjpeg's usual settings.
 std::string ToJpeg(const std::string& png) {
   const std::optional<engine::Bitmap> picture = engine::Bitmap::Decode(png);
   if (!picture) Fail("the rasteriser made no readable PNG");
-  const std::vector<engine::Pixel> pixels = picture->Straight();
-
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  errors.error_exit = FailJpeg;
-  unsigned char* file = nullptr;
-  unsigned long fileSize = 0;
-  struct Ending {
-    jpeg_compress_struct& info;
-    unsigned char*& file;
-    ~Ending() {
-      jpeg_destroy_compress(&info);
-      std::free(file);
-    }
-  } ending{info, file};
-  jpeg_create_compress(&info);
-  jpeg_mem_dest(&info, &file, &fileSize);
-  info.image_width = picture->size().x;
-  info.image_height = picture->size().y;
-  info.input_components = 4;
-  info.in_color_space = JCS_EXT_RGBX;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, kJpegQuality, true);
-  jpeg_start_compress(&info, true);
-  while (info.next_scanline < info.image_height) {
-    const std::size_t at = static_cast<std::size_t>(info.next_scanline) * info.image_width;
-    JSAMPROW row = const_cast<JSAMPROW>(&pixels[at].r);
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
-  return std::string(reinterpret_cast<const char*>(file), fileSize);
+  return EncodeJpeg(*picture, {.quality = kJpegQuality});
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
-#include "drive/desktop/jpeg_writer.h"
+#include "pack/lib/jpeg_writer.h"
+
+#include <cstdio>  // before libjpeg, which needs FILE
+#include <cstdlib>
+#include <stdexcept>
 
 #include <jpeglib.h>
 
-#include <cstdio>
-#include <stdexcept>
-
-namespace vorqa::drive {
+namespace vorqa::pack {
 namespace {
 
-[[noreturn]] void Fail(j_common_ptr info) {
+[[noreturn]] void FailJpeg(j_common_ptr info) {
   char message[JMSG_LENGTH_MAX];
   info->err->format_message(info, message);
   throw std::runtime_error(std::string("cannot encode a JPEG: ") + message);
@@ -20,7 +21,7 @@ std::string EncodeJpeg(const engine::Bitmap& picture, const JpegOptions& options
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
-  errors.error_exit = Fail;
+  errors.error_exit = FailJpeg;
   unsigned char* file = nullptr;
   unsigned long fileSize = 0;
   struct Ending {
@@ -36,8 +37,8 @@ std::string EncodeJpeg(const engine::Bitmap& picture, const JpegOptions& options
   jpeg_mem_dest(&info, &file, &fileSize);
   info.image_width = picture.size().x;
   info.image_height = picture.size().y;
-  info.input_components = options.grey ? 1 : 3;
-  info.in_color_space = options.grey ? JCS_GRAYSCALE : JCS_RGB;
+  info.input_components = options.grey ? 1 : 4;
+  info.in_color_space = options.grey ? JCS_GRAYSCALE : JCS_EXT_RGBX;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, options.quality, true);
 
@@ -60,21 +61,19 @@ std::string EncodeJpeg(const engine::Bitmap& picture, const JpegOptions& options
   }
 
   jpeg_start_compress(&info, true);
-  std::vector<unsigned char> row(static_cast<std::size_t>(picture.size().x) * 3);
+  const std::vector<engine::Pixel> pixels = picture.Straight();
+  std::vector<unsigned char> grey(options.grey ? info.image_width : 0);  // a grey file's red
   while (info.next_scanline < info.image_height) {
-    const engine::Pixel* in = picture.Row(static_cast<int>(info.next_scanline));
-    for (int x = 0; x < picture.size().x; ++x) {
-      if (options.grey) {
-        row[x] = in[x].r;
-      } else {
-        for (int c = 0; c < 3; ++c) row[3 * x + c] = in[x][c];
-      }
+    const engine::Pixel* in = &pixels[std::size_t{info.next_scanline} * info.image_width];
+    JSAMPROW row = const_cast<JSAMPROW>(&in->r);
+    if (options.grey) {
+      for (std::size_t x = 0; x < grey.size(); ++x) grey[x] = in[x].r;
+      row = grey.data();
     }
-    JSAMPROW rows[] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
+    jpeg_write_scanlines(&info, &row, 1);
   }
   jpeg_finish_compress(&info);
   return std::string(reinterpret_cast<const char*>(file), fileSize);
 }
 
-}  // namespace vorqa::drive
+}  // namespace vorqa::pack

@@ -5,7 +5,7 @@
 
 #include "engine/draw/bitmap.h"
 
-namespace vorqa::drive {
+namespace vorqa::pack {
 
 /// One scan of a progressive JPEG: its components, its band of coefficients and its bits.
 struct JpegScan {
@@ -23,7 +23,8 @@ struct JpegOptions {
   std::vector<JpegScan> scans;
 };
 
-/// The picture's colours, without its alpha, as a JPEG file.
+/// The picture's colours, not premultiplied and without its alpha, as a JPEG file. Throws when
+/// libjpeg fails.
 std::string EncodeJpeg(const engine::Bitmap& picture, const JpegOptions& options = {});
 
-}  // namespace vorqa::drive
+}  // namespace vorqa::pack

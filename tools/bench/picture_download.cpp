@@ -12,12 +12,12 @@
 
 #include "bench/player.h"
 #include "drive/lib/screen_state.h"
-#include "engine/assets/archive.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/content_layout.h"
 #include "engine/storage/files.h"
 #include "framework/json/json_utils.h"
 #include "pack/lib/jpeg_writer.h"
+#include "pack/lib/pack.h"
 #include "services/images/load_image_mgr.h"
 #include "shell/models/hall_model.h"
 #include "shell/records/theme_records.h"
@@ -90,20 +90,13 @@ fs::path ContentWith(const fs::path& folder, const shell::ThemeBgConfig& backgro
   fs::create_directories(folder);
   fs::copy(DefaultContentDir(), content, fs::copy_options::recursive);
   const fs::path config = content / content_layout::kBundleFolder / "config.ab";
-  std::string sealed = ReadFile(config);
-  const ArchiveReader archive(Unseal(sealed, BuildBundleKey()));
-  std::vector<ArchiveFile> files;
-  for (const auto& entry : archive.Entries()) {
-    files.push_back({entry.path, archive.Read(entry), entry.note});
-    if (entry.path != kCatalogue) continue;
+  pack::RewriteBundle(config, BuildBundleKey(), [&](ArchiveFile& file) {
+    if (file.path != kCatalogue) return;
     std::map<int, shell::ThemeBgConfig> shipped, changed{{1, background}};
-    if (!JsonUtils::FormJson(files.back().bytes, shipped)) throw std::runtime_error("no catalogue");
+    if (!JsonUtils::FormJson(file.bytes, shipped)) throw std::runtime_error("no catalogue");
     for (const auto& [key, record] : shipped) changed.emplace(key + 1, record);
-    files.back().bytes = JsonUtils::ToJson(changed);
-  }
-  std::vector<const ArchiveFile*> listed;
-  for (const ArchiveFile& file : files) listed.push_back(&file);
-  ReplaceFile(config, Seal(WriteArchive(listed), BuildBundleKey()));
+    file.bytes = JsonUtils::ToJson(changed);
+  });
   return content;
 }
 

@@ -3,14 +3,13 @@
 #include <fmt/ranges.h>
 
 #include <chrono>
-#include <deque>
 
-#include "engine/assets/archive.h"
 #include "engine/assets/content_layout.h"
 #include "engine/storage/files.h"
 #include "engine/ui/hit_test.h"
 #include "framework/json/json_utils.h"
 #include "framework/ui/ui_kit.h"
+#include "pack/lib/pack.h"
 #include "shell/tables/panel_res.h"
 #include "support/fixture_content.h"
 #include "support/pictures.h"
@@ -33,17 +32,10 @@ void AddCatalogue(ContentFiles& files, const char* kind, const std::vector<Recor
 
 /// Writes a bundle anew with some of its files changed.
 void PatchBundle(const fs::path& bundle, const ContentFiles& changes) {
-  std::string sealed = ReadFile(bundle);
-  const ArchiveReader archive(Unseal(sealed, BuildBundleKey()));
-  std::deque<ArchiveFile> files;
-  std::vector<const ArchiveFile*> listed;
-  for (const auto& entry : archive.Entries()) {
-    const bool changed = changes.contains(entry.path);
-    files.push_back(
-        {entry.path, changed ? changes.at(entry.path) : archive.Read(entry), entry.note});
-    listed.push_back(&files.back());
-  }
-  ReplaceFile(bundle, Seal(WriteArchive(listed), BuildBundleKey()));
+  pack::RewriteBundle(bundle, BuildBundleKey(), [&](ArchiveFile& file) {
+    if (const auto changed = changes.find(file.path); changed != changes.end())
+      file.bytes = changed->second;
+  });
 }
 
 }  // namespace

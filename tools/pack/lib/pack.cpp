@@ -1,5 +1,6 @@
 #include "pack/lib/pack.h"
 
+#include <deque>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -162,6 +163,19 @@ void Pack(const PackOptions& options) {
   const Stamp stamp(options.output);
   if (stamp.IsCurrent(digest)) return;
   stamp.Replace(digest, Assemble(MakeProducts(sources, Cache(options.cache)), options.key));
+}
+
+void RewriteBundle(const fs::path& bundle, std::string_view key,
+                   const std::function<void(ArchiveFile&)>& change) {
+  std::string sealed = ReadFile(bundle);
+  const ArchiveReader archive(Unseal(sealed, key));
+  std::deque<ArchiveFile> files;
+  std::vector<const ArchiveFile*> listed;
+  for (const auto& entry : archive.Entries()) {
+    change(files.emplace_back(entry.path, archive.Read(entry), entry.note));
+    listed.push_back(&files.back());
+  }
+  ReplaceFile(bundle, Seal(WriteArchive(listed), key));
 }
 
 }  // namespace vorqa::pack

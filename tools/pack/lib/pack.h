@@ -1,7 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
+
+#include "engine/assets/archive.h"
 
 namespace vorqa::pack {
 
@@ -16,5 +20,10 @@ struct PackOptions {
 /// Brings the output up to date with the sources. Throws with a line for each source that is wrong,
 /// and then leaves the output as it was.
 void Pack(const PackOptions& options);
+
+/// Writes a built bundle anew, with each of its files as `change` leaves it, as tests and the
+/// benchmark do to give the game other content.
+void RewriteBundle(const std::filesystem::path& bundle, std::string_view key,
+                   const std::function<void(engine::ArchiveFile&)>& change);
 
 }  // namespace vorqa::pack

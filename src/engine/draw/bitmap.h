@@ -49,9 +49,19 @@ class Bitmap {
     bool opaque = false;
   };
 
+  /// A part of a picture, in the file's pixels from its top left, and the size that it is decoded
+  /// to, which is no larger than the part. Each pixel is then the mean of what it covers.
+  struct Part {
+    Rect from;
+    IVec2 size{};
+  };
+
   /// From a PNG or JPEG file, with the colours that it stores; empty when it is damaged, cut
   /// short, too large or something else.
   static std::optional<Bitmap> Decode(std::string_view encoded);
+  /// Only that part of the picture, at that size, without ever holding more of it. A part that
+  /// reaches out of the picture is cut to it.
+  static std::optional<Bitmap> Decode(std::string_view encoded, const Part& part);
   /// What Decode would find in the header, read by the same decoder; empty when Decode would
   /// refuse the header.
   static std::optional<Header> DecodeHeader(std::string_view encoded);

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "pack/lib/jpeg_writer.h"
+#include "support/png_bytes.h"
 
 namespace vorqa::test {
 namespace {
@@ -18,60 +19,6 @@ namespace {
 using engine::Bitmap;
 using engine::IVec2;
 using engine::Pixel;
-
-// PNG files are put together here byte by byte, so that the fixtures do not depend on the library
-// that is being tested.
-
-std::string BigEndian(std::uint32_t value, int bytes = 4) {
-  std::string out;
-  for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>(value >> (8 * i));
-  return out;
-}
-
-std::uint32_t Crc32(std::string_view bytes) {
-  std::uint32_t crc = 0xffffffff;
-  for (const unsigned char byte : bytes) {
-    crc ^= byte;
-    for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xedb88320 : 0);
-  }
-  return ~crc;
-}
-
-std::string Chunk(std::string_view type, std::string_view data) {
-  const std::string typed = std::string(type) + std::string(data);
-  return BigEndian(data.size()) + typed + BigEndian(Crc32(typed));
-}
-
-/// The deflate blocks that hold `data` as it is; the last one ends the stream if `isFinal`.
-std::string StoredBlocks(std::string_view data, bool isFinal = true) {
-  constexpr std::size_t kLargestBlock = 65535;
-  std::string out;
-  do {
-    const std::string_view block = data.substr(0, kLargestBlock);
-    data.remove_prefix(block.size());
-    out += static_cast<char>(isFinal && data.empty());
-    const auto size = static_cast<std::uint16_t>(block.size());
-    for (const std::uint16_t half : {size, static_cast<std::uint16_t>(~size)}) {
-      out += static_cast<char>(half & 0xff);
-      out += static_cast<char>(half >> 8);
-    }
-    out += block;
-  } while (!data.empty());
-  return out;
-}
-
-std::uint32_t Adler32(std::string_view bytes) {
-  std::uint32_t a = 1, b = 0;
-  for (const unsigned char byte : bytes) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
-  }
-  return b << 16 | a;
-}
-
-std::string ZlibStream(std::string_view data) {
-  return "\x78\x01" + StoredBlocks(data) + BigEndian(Adler32(data));
-}
 
 enum PngType { kGrey = 0, kRgb = 2, kPalette = 3, kGreyAlpha = 4, kRgba = 6 };
 
@@ -305,13 +252,49 @@ std::string JpegCutAfterItsScanHeader() {
   return file.substr(0, scan + 2 + SegmentLength(file, scan) + 10);
 }
 
-/// One pixel whose image data goes on after its row, with zeros in a chunk that is damaged: only a
-/// reader that inflates what follows the last row finds it.
+/// One pixel whose image data goes on after its row, with zeros in a chunk that is damaged.
 std::string PngThatGoesOnAfterItsRow() {
   const StoredPng png = MakePng(kRgba, 8, false, {1, 1});
   std::string rest = Chunk("IDAT", StoredBlocks(std::string(60000, '\0'), false));
   rest.back() ^= 1;
   return png.File(Chunk("IDAT", "\x78\x01" + StoredBlocks(png.ImageData(), false)) + rest);
+}
+
+/// Four pixels of a palette whose first colour is a clear red, which the transparency makes so.
+StoredPng ClearRedAndOthers() {
+  StoredPng png{.size = {4, 1}, .type = kPalette};
+  png.palette = {{255, 0, 0, 0}, {0, 255, 0, 255}, {0, 0, 255, 128}, {9, 9, 9, 255}};
+  png.samples = {{0}, {1}, {2}, {3}};
+  return png;
+}
+
+/// The first `count` bytes of a chunk's data changed, its checksum left as it was.
+std::string WithChunkAltered(std::string file, std::string_view type, int count = 1) {
+  const std::size_t data = file.find(type) + type.size();
+  for (int i = 0; i < count; ++i) file[data + i] ^= 0xff;
+  return file;
+}
+
+enum class Damage { kNone, kPixel, kChecksum };
+
+/// Four blue pixels in a stored block, and the stream's checksum in image chunks of its own: whole,
+/// or cut in two. The damage is done after the checksums are taken.
+std::string BlueWithItsChecksumApart(bool split, Damage damage = Damage::kNone) {
+  StoredPng png{.size = {4, 1}, .type = kRgb};
+  png.samples.assign(4, {0, 0, 255});
+  std::string rows = png.ImageData();
+  std::string adler = BigEndian(Adler32(rows));
+  if (damage == Damage::kPixel) rows[1] = '\xff';  // the red of the first, after the filter byte
+  if (damage == Damage::kChecksum) adler[3] ^= 1;
+  std::string chunks = Chunk("IDAT", "\x78\x01" + StoredBlocks(rows));
+  chunks += split ? Chunk("IDAT", adler.substr(0, 2)) + Chunk("IDAT", adler.substr(2))
+                  : Chunk("IDAT", adler);
+  return png.File(chunks);
+}
+
+std::string WithTheLastImageChunksChecksumChanged(std::string file) {
+  file[file.rfind("IEND") - 5] ^= 1;  // before the end chunk's length
+  return file;
 }
 
 std::string PngWithGamma(double gamma) {
@@ -337,14 +320,38 @@ TEST(BitmapDecodeTest, FilesFromOutsideAreDecodedAsStoredOrRefused) {
   StoredPng grey16 = MakePng(kGrey, 16, false, {2, 1});
   grey16.samples = {{0x8080}, {0x8080}};
   StoredPng gammaFree = MakePng(kRgb, 8, false);
+  StoredPng withText = MakePng(kRgb, 8, false);
+  withText.extraChunks = Chunk("tEXt", std::string("Comment\0made here", 17));
+  const Bitmap blue({4, 1}, Pixel(0, 0, 255, 255));
   const Case cases[] = {
       {"a frame hidden from the size check", JpegWithAHiddenFrame({30000, 30000}), {}},
       {"another format dressed as a JPEG", SvgThatStartsLikeAJpeg(), {}},
       {"more scans than any encoder makes",
        pack::EncodeJpeg(Gradient({64, 64}), {.grey = true, .scans = ManyScans(64)}),
        {}},
-      {"image data that goes on after the last row", PngThatGoesOnAfterItsRow(),
-       MakePng(kRgba, 8, false, {1, 1}).Expected()},
+      {"image data that goes on after the last row, into a damaged chunk",
+       PngThatGoesOnAfterItsRow(),
+       {}},
+      {"a palette's transparency that a transfer changed",
+       WithChunkAltered(ClearRedAndOthers().File(), "tRNS"),
+       {}},
+      {"its sound twin", ClearRedAndOthers().File(), ClearRedAndOthers().Expected()},
+      {"a text chunk that a transfer changed", WithChunkAltered(withText.File(), "tEXt", 3), {}},
+      {"its sound twin", withText.File(), withText.Expected()},
+      {"a pixel changed under the stream's checksum in a chunk of its own",
+       BlueWithItsChecksumApart(false, Damage::kPixel),
+       {}},
+      {"the stream's checksum alone changed",
+       BlueWithItsChecksumApart(false, Damage::kChecksum),
+       {}},
+      {"the stream's checksum cut in two and changed",
+       BlueWithItsChecksumApart(true, Damage::kChecksum),
+       {}},
+      {"the last image chunk's own checksum changed",
+       WithTheLastImageChunksChecksumChanged(BlueWithItsChecksumApart(false)),
+       {}},
+      {"their sound twins, whole", BlueWithItsChecksumApart(false), blue},
+      {"and cut in two", BlueWithItsChecksumApart(true), blue},
       {"16-bit colour with alpha, interlaced", MakePng(kRgba, 16, true).File(),
        MakePng(kRgba, 16, true).Expected()},
       {"16-bit grey without gamma", grey16.File(), Bitmap({2, 1}, Pixel(128, 128, 128, 255))},
@@ -398,6 +405,70 @@ TEST(BitmapDecodeTest, JpegsOfEveryUsualKindDecode) {
   ASSERT_EQ(later.substr(6, 5), std::string("JFIF\0", 5));
   later[11] = 2;
   EXPECT_TRUE(Bitmap::Decode(later)) << "JFIF 2";
+}
+
+/// Blocks of 8x8 pixels, each of its own colour.
+Bitmap Blocks(IVec2 blocks) {
+  Bitmap picture(blocks * 8);
+  for (int y = 0; y < picture.size().y; ++y) {
+    for (int x = 0; x < picture.size().x; ++x)
+      picture.Row(y)[x] = Pixel(x / 8 * 40, y / 8 * 60, 200, 255);
+  }
+  return picture;
+}
+
+// Each pixel of a part is the mean of what it covers, and the picture is never held whole.
+TEST(BitmapDecodeTest, APartIsDecodedAtItsOwnSizeAsTheMeanOfWhatItCovers) {
+  const Bitmap blocks = Blocks({6, 4});
+  const Bitmap::Part middle{{{8, 8}, {40, 24}}, {4, 2}};
+  const auto expected = [&](const Bitmap::Part& part) {
+    Bitmap out(part.size);
+    for (int y = 0; y < part.size.y; ++y) {
+      for (int x = 0; x < part.size.x; ++x) out.Row(y)[x] = blocks.At(8 + x * 8, 8 + y * 8);
+    }
+    return out;
+  };
+  StoredPng interlaced = MakePng(kRgb, 8, true, blocks.size());
+  for (int i = 0; i < blocks.size().x * blocks.size().y; ++i) {
+    const Pixel pixel = blocks.At(i % blocks.size().x, i / blocks.size().x);
+    interlaced.samples[i] = {pixel.r, pixel.g, pixel.b};
+  }
+  for (const std::string& file : {blocks.EncodePng(), interlaced.File()}) {
+    const std::optional<Bitmap> part = Bitmap::Decode(file, middle);
+    ASSERT_TRUE(part);
+    EXPECT_EQ(HexOf(*part), HexOf(expected(middle)));
+    // At its own size a part is cut out as it is.
+    const std::optional<Bitmap> cut = Bitmap::Decode(file, {{{8, 8}, {16, 10}}, {8, 2}});
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->At(0, 0), blocks.At(8, 8));
+    EXPECT_EQ(cut->At(7, 1), blocks.At(15, 9));
+  }
+
+  // Where a pixel covers parts of two, it takes each by its share: a third of red and two of blue.
+  Bitmap halves({6, 1}, Pixel(255, 0, 0, 255));
+  std::fill_n(halves.Row(0) + 3, 3, Pixel(0, 0, 255, 255));
+  const std::optional<Bitmap> thirds =
+      Bitmap::Decode(halves.EncodePng(), {{{2, 0}, {6, 1}}, {2, 1}});
+  ASSERT_TRUE(thirds);
+  EXPECT_EQ(thirds->At(0, 0), Pixel(128, 0, 128, 255));
+  EXPECT_EQ(thirds->At(1, 0), Pixel(0, 0, 255, 255));
+
+  // A JPEG is shrunk as libjpeg decodes it, then to the size.
+  const Bitmap gradient = Gradient({400, 320});
+  const std::string jpeg = pack::EncodeJpeg(gradient);
+  const std::optional<Bitmap> whole = Bitmap::Decode(jpeg);
+  const std::optional<Bitmap> small = Bitmap::Decode(jpeg, {{{0, 0}, {400, 320}}, {30, 24}});
+  ASSERT_TRUE(whole && small);
+  const std::optional<Bitmap> reference =
+      Bitmap::Decode(whole->EncodePng(), {{{0, 0}, {400, 320}}, {30, 24}});
+  for (int y = 0; y < 24; ++y) {
+    for (int x = 0; x < 30; ++x) {
+      const glm::ivec4 difference =
+          glm::abs(glm::ivec4(small->At(x, y)) - glm::ivec4(reference->At(x, y)));
+      ASSERT_LE(std::max({difference.r, difference.g, difference.b}), 3) << x << ", " << y;
+    }
+  }
+  EXPECT_FALSE(Bitmap::Decode(jpeg, {{{500, 0}, {600, 10}}, {1, 1}})) << "a part outside";
 }
 
 TEST(BitmapDecodeTest, AnEncodedPngDecodesToTheSamePixels) {

@@ -13,11 +13,13 @@
 #include "support/game/game_test.h"
 #include "support/loopback_server.h"
 #include "support/pictures.h"
+#include "support/png_bytes.h"
 
 namespace vorqa::test {
 namespace {
 
 using namespace services;
+using namespace std::string_literals;
 using shell::ResDownloadEndEvent;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -109,15 +111,30 @@ TEST_F(ImageCache, FailedOrUndecodableDownloadIsNeitherKeptNorAnnounced) {
   EXPECT_FALSE(exists(options.dataDir / "Local/Images"));
 }
 
+/// A red 3x2 PNG whose image data, one stored block, ends where its last row does, with the
+/// stream's checksum in a chunk of its own; a transfer then turned its first pixel blue, so that
+/// the checksums of its chunk and of the stream fail.
+std::string RedPngWithABluePixel() {
+  std::string rows;
+  for (int y = 0; y < 2; ++y) {
+    rows += '\0';  // no filter
+    for (int x = 0; x < 3; ++x) rows += "\xff\x00\x00"s;
+  }
+  std::string pixels = Chunk("IDAT", "\x78\x01" + StoredBlocks(rows));
+  const std::size_t red = pixels.size() - 4 - rows.size() + 1;  // before its checksum
+  pixels[red] = '\0';
+  pixels[red + 2] = '\xff';
+  return std::string(kPngSignature) + PngHeaderChunk(3, 2, 2) + pixels +
+         Chunk("IDAT", BigEndian(Adler32(rows))) + Chunk("IEND", "");
+}
+
 // The check, and the making of the cache's PNG of a JPEG, are done on a loading thread.
 TEST_F(ImageCache, OnlyASoundDownloadIsKeptAndADamagedOneIsFetchedAgain) {
   const std::string jpeg = pack::EncodeJpeg(Bitmap({40, 30}, {0, 0, 255, 255}));
   const std::string address = server.Url("/photo");
   const std::filesystem::path file = LoadImageMgr::CachedPictureFile(address);
-  std::string altered = png;
-  altered[altered.size() - 20] ^= 0x55;  // in the pixels, before the end chunk
   EventRecorder<ResDownloadEndEvent> ends;
-  for (const std::string& damaged : {jpeg.substr(0, 20), altered}) {
+  for (const std::string& damaged : {jpeg.substr(0, 20), RedPngWithABluePixel()}) {
     server.Serve("/photo", damaged);
     int calls = 0;
     Finish(Cache().LoadImage(address, [&](auto) { ++calls; }));

@@ -21,6 +21,8 @@ class Painter {
   virtual void Quad(const Texture* texture, Rect rect, Color color, Rect uv = {{0, 0}, {1, 1}}) = 0;
   /// Four vertices a quad: bottom left, bottom right, top right, top left.
   virtual void Quads(const Texture* texture, std::span<const Vertex> vertices) = 0;
+  /// The pixels of the logical screen that a size in the node's space spans, at its origin.
+  virtual Vec2 OnScreen(Vec2 size) const = 0;
 
  protected:
   ~Painter() = default;

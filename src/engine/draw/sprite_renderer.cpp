@@ -12,7 +12,9 @@ Vec2 SpriteRenderer::Size() const {
 }
 
 void SpriteRenderer::Paint(Painter& painter) {
-  if (sprite || size != Vec2(0)) painter.Quad(sprite.get(), Rect::Around({}, Size()), color);
+  if (!sprite && size == Vec2(0)) return;
+  if (sprite) sprite->ShowAt(painter.OnScreen(Size()));
+  painter.Quad(sprite.get(), Rect::Around({}, Size()), color);
 }
 
 void SpriteRenderer::Describe(Fields& fields) {

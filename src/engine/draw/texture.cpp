@@ -7,10 +7,11 @@
 namespace vorqa::engine {
 
 // A file without a readable header is one transparent pixel, so that sizes can be divided by.
-Texture::Texture(std::string path, std::string encoded, float density)
-    : Asset(std::move(path)), encoded_(std::move(encoded)), density_(density) {
+Texture::Texture(std::string path, std::string encoded, float density, Holds holds)
+    : Asset(std::move(path)), encoded_(std::move(encoded)), holds_(holds), density_(density) {
   const Bitmap::Header header = Bitmap::DecodeHeader(encoded_).value_or(Bitmap::Header{IVec2(1)});
   pixelSize_ = header.size;
+  held_.size = pixelSize_;
   isOpaque_ = header.opaque;
 }
 
@@ -18,10 +19,13 @@ Texture::Texture(std::string path, Bitmap pixels, float density)
     : Asset(std::move(path)), pixels_(std::move(pixels)), density_(density) {
   if (pixels_.size().x == 0 || pixels_.size().y == 0) pixels_ = Bitmap(IVec2(1));
   pixelSize_ = pixels_.size();
+  held_.size = pixelSize_;
 }
 
 Texture::Texture(std::string path, IVec2 pixelSize)
-    : Asset(std::move(path)), pixelSize_(pixelSize) {}
+    : Asset(std::move(path)), pixelSize_(pixelSize) {
+  held_.size = pixelSize_;
+}
 
 Texture::~Texture() = default;
 
@@ -37,6 +41,37 @@ Bitmap Texture::ReadPixels() const {
   if (std::optional<Bitmap> decoded = Bitmap::Decode(encoded_)) return std::move(*decoded);
   LogError("The picture {} is damaged", path());
   return Bitmap(pixelSize_);
+}
+
+Bitmap Texture::ReadPixels(const Held& held) const {
+  if (held == Held{.size = pixelSize_}) return ReadPixels();
+  // The file counts its rows from the top.
+  const Vec2 size(pixelSize_);
+  const Rect from{Vec2(held.part.min.x, 1 - held.part.max.y) * size,
+                  Vec2(held.part.max.x, 1 - held.part.min.y) * size};
+  if (auto decoded = Bitmap::Decode(encoded_, {from, held.size})) return std::move(*decoded);
+  LogError("The picture {} is damaged", path());
+  return Bitmap(held.size);
+}
+
+// The parts are widened to whole pixels of the picture, so that a picture shown whole is kept
+// whole, and shown at its own size is kept as it is.
+void Texture::ShowAt(Vec2 pixels, Rect part) const {
+  if (holds_ != Holds::WhatIsShown) return;
+  part = {glm::clamp(part.min, 0.f, 1.f), glm::clamp(part.max, 0.f, 1.f)};
+  if (part.min.x >= part.max.x || part.min.y >= part.max.y) return;
+  const Vec2 size(pixelSize_);
+  const bool isFirst = shownScale_ == Vec2(0);
+  shownScale_ = glm::max(shownScale_, pixels / size);
+  shownPart_ =
+      isFirst ? part : Rect{glm::min(shownPart_.min, part.min), glm::max(shownPart_.max, part.max)};
+
+  const Vec2 low = glm::floor(shownPart_.min * size), high = glm::ceil(shownPart_.max * size);
+  const Vec2 span = high - low;
+  // A size that comes out a hair above a whole number would take a row of its own.
+  constexpr float kSlack = 1e-3f;
+  const IVec2 kept(glm::clamp(glm::ceil(span * shownScale_ - kSlack), Vec2(1), span));
+  held_ = {{low / size, high / size}, kept};
 }
 
 }  // namespace vorqa::engine

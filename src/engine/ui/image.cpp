@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/draw/canvas.h"
 #include "engine/template/fields.h"
 
 namespace vorqa::engine {
@@ -59,6 +60,17 @@ void PaintSliced(const Brush& brush, Rect rect, Vec4 slice) {
   }
 }
 
+/// Tells a picture that its whole is drawn at `rect` of the node, of which `space` shows. The sizes
+/// are the layout's, in design pixels, and not what an animation makes of them.
+void ShowIn(const Texture& texture, const Node& node, Rect rect, Rect space) {
+  const Vec2 size = rect.Size();
+  if (size.x <= 0 || size.y <= 0) return;
+  const Canvas* canvas = node.GetAbove<Canvas>();
+  const Rect cut{glm::max(rect.min, space.min), glm::min(rect.max, space.max)};
+  texture.ShowAt(size * (canvas ? canvas->ScaleFactor() : 1.f),
+                 {(cut.min - rect.min) / size, (cut.max - rect.min) / size});
+}
+
 void DescribeFit(Fields& fields, Fit& fit) { fields("fit", fit, {"stretch", "contain", "cover"}); }
 
 }  // namespace
@@ -85,10 +97,18 @@ void Image::Describe(Fields& fields) {
   DescribeFit(fields, fit);
 }
 
+void RawImage::Preload(const Texture& picture) const {
+  const Rect space = node()->LocalRect();
+  ShowIn(picture, *node(), Fitted(picture, space, fit), space);
+  picture.Preload();
+}
+
 void RawImage::Paint(Painter& painter) {
   if (!texture) return;
   const Rect space = node()->LocalRect();
-  Brush{painter, texture.get(), color, space}.Paint(Fitted(*texture, space, fit), kWholePicture);
+  const Rect rect = Fitted(*texture, space, fit);
+  ShowIn(*texture, *node(), rect, space);
+  Brush{painter, texture.get(), color, space}.Paint(rect, kWholePicture);
 }
 
 void RawImage::Describe(Fields& fields) {

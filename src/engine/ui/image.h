@@ -34,11 +34,14 @@ class Image final : public Graphic {
 };
 
 /// Shows a texture that arrives later, such as a download or a snapshot, and nothing until then.
+/// One from outside is kept at the size that the layout shows it at.
 class RawImage final : public Graphic {
  public:
   std::shared_ptr<Texture> texture;
   Fit fit = Fit::Stretch;
 
+  /// Has `picture` decoded meanwhile, for the size and part of it that would show here.
+  void Preload(const Texture& picture) const;
   void Paint(Painter& painter) override;
   void Describe(Fields& fields) override;
 };

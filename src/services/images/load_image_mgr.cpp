@@ -43,13 +43,18 @@ void WriteCacheFile(const std::filesystem::path& file, std::string_view bytes) {
   FileUtils::SafeWriteAllBytes(file, bytes);
 }
 
+/// A picture from outside may be far larger than the screen, so it keeps only what shows.
+std::shared_ptr<Texture> FromOutside(const std::string& url, std::string bytes) {
+  return std::make_shared<Texture>(url, std::move(bytes), 1, Texture::Holds::WhatIsShown);
+}
+
 /// Decodes the picture to see that it is sound, and then keeps it as the PNG of the cache.
 Checked CheckPicture(const std::string& url, std::string bytes,
                      const std::filesystem::path& cacheFile) {
   const std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
   if (!pixels) return {};
   WriteCacheFile(cacheFile, bytes.starts_with(kPngSignature) ? bytes : pixels->EncodePng());
-  return {.ok = true, .picture = std::make_shared<Texture>(url, std::move(bytes))};
+  return {.ok = true, .picture = FromOutside(url, std::move(bytes))};
 }
 
 /// A cache file is a PNG that this wrote, which may have been damaged since.
@@ -59,7 +64,7 @@ Checked ReadCachedPicture(const std::string& url, const std::filesystem::path& f
     LogWarning("{} is no picture", file.string());
     return {};
   }
-  return {.ok = true, .picture = std::make_shared<Texture>(url, std::move(bytes))};
+  return {.ok = true, .picture = FromOutside(url, std::move(bytes))};
 }
 
 /// Opens the bundle to see that it is sound, and then keeps it as it came.

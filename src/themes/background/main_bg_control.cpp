@@ -69,7 +69,7 @@ void MainBgControl::PreloadChoice(const ThemeChoose& event) {
                               : LoadImageMgr::Instance().FindPicture(record->url);
   }
   if (!picture) picture = ShippedPicture(kDefaultBackground);
-  if (picture) picture->Preload();
+  if (picture) Bg->Preload(*picture);
 }
 
 void MainBgControl::UpdateView(const MainBgUpdate& event) {

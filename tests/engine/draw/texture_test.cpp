@@ -119,6 +119,56 @@ TEST_F(TextureTest, AShrunkPatternAveragesInsteadOfShimmering) {
   for (int y = 620; y < 660; ++y) ASSERT_THAT(screen.At(360, y), IsRgb(0x808080)) << y;
 }
 
+/// Colours that change slowly across the picture, so that any way of shrinking it gives alike.
+std::string SmoothJpeg(IVec2 size) {
+  Bitmap picture(size);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x)
+      picture.Row(y)[x] = Pixel(x * 255 / size.x, y * 255 / size.y, 255 - x * 255 / size.x, 255);
+  }
+  return pack::EncodeJpeg(picture);
+}
+
+// A file from outside holds what its layout shows of it, at the size shown, and looks the same as
+// with all its pixels.
+TEST_F(TextureTest, APictureFromOutsideHoldsWhatItShowsAtTheSizeShown) {
+  const std::string file = SmoothJpeg({1600, 800});
+  const auto outside = std::make_shared<Texture>("outside", file, 1, Texture::Holds::WhatIsShown);
+  const auto own = std::make_shared<Texture>("own", file);
+  Node* canvas = AddCanvas()->node();
+  std::vector<RawImage*> images;
+  for (const auto& [picture, x] : {std::pair(outside, -180.f), std::pair(own, 180.f)}) {
+    RawImage* image = Node::Create("image", canvas)->Add<RawImage>();
+    image->texture = picture;
+    image->fit = Fit::Cover;
+    image->node()->SetAnchoredPosition({x, 0});
+    images.push_back(image);
+  }
+  for (const float side : {200.f, 360.f, 300.f}) {
+    for (RawImage* image : images) image->node()->SetSize(Vec2(side));
+    const Bitmap screen = Screenshot();
+    const int half = static_cast<int>(side) / 2 - 4, centre = 180;
+    for (int y = 640 - half; y < 640 + half; y += 7) {
+      for (int x = centre - half; x < centre + half; x += 7) {
+        const Pixel alike = screen.At(x + 360, y);
+        ASSERT_THAT(screen.At(x, y), IsRgb(alike.r << 16 | alike.g << 8 | alike.b, 3)) << side;
+      }
+    }
+  }
+  // A part is kept as large as it has been shown.
+  EXPECT_EQ(outside->held(), (Texture::Held{{{0.25f, 0}, {0.75f, 1}}, {360, 360}}));
+  EXPECT_EQ(outside->PixelSize(), IVec2(1600, 800));
+  EXPECT_EQ(own->held().size, IVec2(1600, 800));
+
+  // A sprite holds what its camera shows.
+  AddMainCamera();
+  const auto sprite = std::make_shared<Texture>("sprite", file, 1, Texture::Holds::WhatIsShown);
+  AddSprite(sprite)->node()->SetLocalScale({0.25f, 0.5f, 1});
+  Screenshot();
+  EXPECT_EQ(sprite->held().size, IVec2(400, 400));
+  EXPECT_EQ(sprite->Size(), Vec2(1600, 800));
+}
+
 TEST_F(TextureTest, VideoMemoryGoesWithThePicture) {
   AddMainCamera();
   AddSprite(PlainTexture(kRed, {8, 8}), -1);

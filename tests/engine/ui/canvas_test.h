@@ -29,6 +29,8 @@ class RecordingPainter final : public Painter {
     }
   }
 
+  Vec2 OnScreen(Vec2 size) const override { return size; }
+
   Rect Bounds() const {
     Rect bounds = quads.at(0).rect;
     for (const Painted& quad : quads) {

@@ -17,7 +17,7 @@ namespace {
 constexpr int kDecoders = 4;
 
 void Decode(Placement& placement) {
-  Bitmap pixels = placement.texture->ReadPixels();
+  Bitmap pixels = placement.texture->ReadPixels(placement.held);
   if (placement.HasOwnSheet()) {
     placement.opaque = pixels.IsOpaque();
   } else {

@@ -71,7 +71,7 @@ Placement::~Placement() {
 Atlas::Atlas() : page_(std::make_shared<Sheet>(IVec2(Sheet::kPageSide), kPageLevels)) {}
 
 bool Atlas::SharesPage(const Texture& texture) {
-  const IVec2 size = texture.PixelSize();
+  const IVec2 size = texture.held().size;
   return size.x * size.y <= kLargestSharedArea && std::max(size.x, size.y) <= kLongestSharedSide;
 }
 
@@ -125,7 +125,7 @@ void Atlas::PlaceTarget(const Texture& texture) {
 }
 
 void Atlas::PlacePicture(const Texture& texture) {
-  const IVec2 size = texture.PixelSize();
+  const IVec2 size = texture.held().size;
   if (SharesPage(texture)) {
     std::optional<Slot> slot = page_->FindRoom(Padded(size));
     for (const bool evenReserved : {false, true}) {
@@ -145,17 +145,23 @@ void Atlas::PlacePicture(const Texture& texture) {
   Assign(texture, std::move(sheet), {{}, size}, 0);
 }
 
+// The sheet's coordinates of the whole picture reach beyond what it holds of it, if that is a part.
 Placement& Atlas::Assign(const Texture& texture, std::shared_ptr<Sheet> sheet, Slot slot,
                          int padding) {
+  const Texture::Held& held = texture.held();
   // Pictures are uploaded top row first, so their bottom edge has the larger v.
   const Vec2 topLeft = Vec2(slot.origin + padding) / Vec2(sheet->size);
-  const Vec2 bottomRight = Vec2(slot.origin + padding + texture.PixelSize()) / Vec2(sheet->size);
+  const Vec2 bottomRight = Vec2(slot.origin + padding + held.size) / Vec2(sheet->size);
+  const Vec2 partMin(topLeft.x, bottomRight.y), partMax(bottomRight.x, topLeft.y);
+  const Vec2 perPicture = (partMax - partMin) / held.part.Size();
+  const Vec2 uvMin = partMin - held.part.min * perPicture;
   texture.placement_.reset(new Placement{.texture = &texture,
+                                         .held = held,
                                          .sheet = std::move(sheet),
                                          .slot = slot,
                                          .padding = padding,
-                                         .uvMin = {topLeft.x, bottomRight.y},
-                                         .uvMax = {bottomRight.x, topLeft.y},
+                                         .uvMin = uvMin,
+                                         .uvMax = uvMin + perPicture,
                                          .serial = ++lastSerial_,
                                          .atlas = pictures_});
   pictures_->insert(texture.placement_.get());

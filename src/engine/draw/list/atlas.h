@@ -60,6 +60,8 @@ struct Placement {
   bool HasOwnSheet() const { return padding == 0; }
 
   const Texture* texture = nullptr;
+  /// What of the picture lies there, as it was when it was placed.
+  Texture::Held held;
   std::shared_ptr<Sheet> sheet;
   Slot slot;
   /// Pixels from the slot's corner to the picture's.
@@ -111,8 +113,13 @@ class Atlas {
   // In draw lists, of which a window makes 12 to 60 a second.
   static constexpr std::uint64_t kKeptAfterShowing = 300, kKeptAfterReserving = 1800;
 
+  /// A picture that has come to hold another part or size moves, unless the list is already
+  /// drawing it where it is.
   Placement& Find(const Texture& texture) {
-    if (!texture.placement_ || texture.placement_->atlas.expired()) PlacePicture(texture);
+    const Placement* placed = texture.placement_.get();
+    if (!placed || placed->atlas.expired() ||
+        (placed->held != texture.held() && placed->shownIn != lists_))
+      PlacePicture(texture);
     return *texture.placement_;
   }
   void PlacePicture(const Texture& texture);

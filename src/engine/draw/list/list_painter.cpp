@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/draw/camera.h"
+#include "engine/runtime/runtime.h"
 #include "engine/runtime/service.h"
 #include "engine/scene/node.h"
 
@@ -114,6 +115,12 @@ void ListPainter::Quads(const Texture* texture, std::span<const Vertex> vertices
       Emit(texture, corners);
     }
   }
+}
+
+Vec2 ListPainter::OnScreen(Vec2 size) const {
+  const Vec2 toPixels = ScreenSize() / 2.f / toScreen_[3].z;
+  return size * Vec2(glm::length(Vec2(toScreen_[0]) * toPixels),
+                     glm::length(Vec2(toScreen_[1]) * toPixels));
 }
 
 ListPainter::Corners ListPainter::CornersOf(const Rect& rect, Pixel color, const Rect& uv) const {

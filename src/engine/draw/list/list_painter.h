@@ -24,6 +24,7 @@ class ListPainter final : public Painter {
 
   void Quad(const Texture* texture, Rect rect, Color color, Rect uv) override;
   void Quads(const Texture* texture, std::span<const Vertex> vertices) override;
+  Vec2 OnScreen(Vec2 size) const override;
 
  private:
   using Corners = std::array<DrawVertex, 4>;

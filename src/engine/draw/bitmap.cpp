@@ -466,6 +466,11 @@ std::optional<Bitmap::Header> Bitmap::DecodeHeader(std::string_view encoded) {
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view encoded) { return DecodeAny(encoded, {}); }
 
+// All of it into one pixel: every byte is read and checked, and libjpeg decodes at an eighth.
+bool Bitmap::IsSound(std::string_view encoded) {
+  return DecodeAny(encoded, Part{{{}, Vec2(kLongestSide)}, IVec2(1)}).has_value();
+}
+
 std::optional<Bitmap> Bitmap::Decode(std::string_view encoded, const Part& part) {
   return DecodeAny(encoded, part);
 }

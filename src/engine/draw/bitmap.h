@@ -62,6 +62,8 @@ class Bitmap {
   /// Only that part of the picture, at that size, without ever holding more of it. A part that
   /// reaches out of the picture is cut to it.
   static std::optional<Bitmap> Decode(std::string_view encoded, const Part& part);
+  /// Whether Decode would give a picture, found as it would be but without holding its pixels.
+  static bool IsSound(std::string_view encoded);
   /// What Decode would find in the header, read by the same decoder; empty when Decode would
   /// refuse the header.
   static std::optional<Header> DecodeHeader(std::string_view encoded);

@@ -48,19 +48,25 @@ std::shared_ptr<Texture> FromOutside(const std::string& url, std::string bytes) 
   return std::make_shared<Texture>(url, std::move(bytes), 1, Texture::Holds::WhatIsShown);
 }
 
-/// Decodes the picture to see that it is sound, and then keeps it as the PNG of the cache.
+/// Decodes the picture to see that it is sound, and then keeps it as the PNG of the cache: a PNG as
+/// it came, and a JPEG made one from all of its pixels.
 Checked CheckPicture(const std::string& url, std::string bytes,
                      const std::filesystem::path& cacheFile) {
-  const std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
-  if (!pixels) return {};
-  WriteCacheFile(cacheFile, bytes.starts_with(kPngSignature) ? bytes : pixels->EncodePng());
+  if (bytes.starts_with(kPngSignature)) {
+    if (!Bitmap::IsSound(bytes)) return {};
+    WriteCacheFile(cacheFile, bytes);
+  } else {
+    const std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
+    if (!pixels) return {};
+    WriteCacheFile(cacheFile, pixels->EncodePng());
+  }
   return {.ok = true, .picture = FromOutside(url, std::move(bytes))};
 }
 
 /// A cache file is a PNG that this wrote, which may have been damaged since.
 Checked ReadCachedPicture(const std::string& url, const std::filesystem::path& file) {
   std::string bytes = FileUtils::SafeReadAllText(file).value_or("");
-  if (!Bitmap::Decode(bytes)) {
+  if (!Bitmap::IsSound(bytes)) {
     LogWarning("{} is no picture", file.string());
     return {};
   }

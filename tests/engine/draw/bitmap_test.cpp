@@ -360,6 +360,7 @@ TEST(BitmapDecodeTest, FilesFromOutsideAreDecodedAsStoredOrRefused) {
   };
   for (const Case& testCase : cases) {
     const std::optional<Bitmap> decoded = Bitmap::Decode(testCase.file);
+    EXPECT_EQ(Bitmap::IsSound(testCase.file), testCase.expected.has_value()) << testCase.name;
     if (!testCase.expected) {
       EXPECT_FALSE(decoded) << testCase.name;
     } else {

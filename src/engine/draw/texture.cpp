@@ -57,7 +57,8 @@ Bitmap Texture::ReadPixels(const Held& held) const {
 // The parts are widened to whole pixels of the picture, so that a picture shown whole is kept
 // whole, and shown at its own size is kept as it is.
 void Texture::ShowAt(Vec2 pixels, Rect part) const {
-  if (holds_ != Holds::WhatIsShown) return;
+  // A picture scaled to nothing, as in a turn or a panel's opening, says nothing of its size.
+  if (holds_ != Holds::WhatIsShown || !(pixels.x >= 1 && pixels.y >= 1)) return;
   part = {glm::clamp(part.min, 0.f, 1.f), glm::clamp(part.max, 0.f, 1.f)};
   if (part.min.x >= part.max.x || part.min.y >= part.max.y) return;
   const Vec2 size(pixelSize_);

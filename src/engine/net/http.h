@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/net/url.h"
@@ -46,6 +47,9 @@ class HttpTransfer {
   float Progress() const;
   /// Only when it is done.
   const HttpResponse& response() const { return response_.value(); }
+  /// Only when it is done: hands the body over without a copy, for whoever reads it last. The
+  /// response keeps its status and error, and has an empty body from then on.
+  std::string TakeBody() { return std::exchange(response_.value().body, {}); }
 
  private:
   friend class HttpClient;

@@ -5,6 +5,7 @@
 #include "engine/storage/files.h"
 #include "framework/json/json_utils.h"
 #include "framework/resources/asset_bundle_utility.h"
+#include "framework/util/file_utils.h"
 
 namespace vorqa::framework {
 namespace {
@@ -15,35 +16,34 @@ using namespace content_layout;
 /// A bundle that this many others depend on is worth keeping.
 constexpr int kDependantsOfResident = 2;
 
+/// Where bundles lie and the key that opens them, as the main thread has them, for any thread.
+struct Sources {
+  std::filesystem::path downloaded = GetPersistentDataPath();
+  std::filesystem::path shipped = GetStreamingAssetsFilePath();
+  std::string key = Bundle::Key();
+};
+
 /// The downloaded bundle of that name or, when there is none or it is damaged, the shipped one.
-std::shared_ptr<Bundle> OpenBundle(const std::string& name) {
+/// Null when the name is not a plain file name or neither opens. Any thread may call it.
+std::shared_ptr<Bundle::Opened> OpenBundle(const std::string& name, const Sources& sources) {
   if (!IsPlainFileName(name)) return nullptr;
-  if (CheckPersistentFileExsits(name)) {
-    if (auto bundle = Bundle::FromFile(GetPersistentDataPath(name))) return bundle;
+  if (const auto downloaded = sources.downloaded / name; FileUtils::FileExists(downloaded)) {
+    if (auto opened = Bundle::Open(downloaded, sources.key)) return opened;
   }
-  return Bundle::FromFile(GetStreamingAssetsFilePath(name));
+  return Bundle::Open(sources.shipped / name, sources.key);
 }
 
 /// The JSON text that a bundle of the catalogue holds. Throws when it cannot be read.
 template <class T>
 T ReadCatalogue(const std::string& bundleName, std::string_view assetName) {
-  const auto bundle = OpenBundle(bundleName);
+  const auto opened = OpenBundle(bundleName, Sources());
+  const auto bundle = opened ? Bundle::Adopt(*opened) : nullptr;
   const auto asset = bundle ? bundle->Load<TextAsset>(assetName) : nullptr;
   T value;
   if (!asset || !JsonUtils::FormJson(asset->text(), value)) {
     throw std::runtime_error("cannot read " + GetStreamingAssetsFilePath(bundleName).string());
   }
   return value;
-}
-
-/// What OpenBundle does on the main thread, for a loading thread.
-std::shared_ptr<Bundle::Opened> OpenFiles(const std::filesystem::path& downloaded,
-                                          const std::filesystem::path& shipped,
-                                          const std::string& key) {
-  if (std::error_code error; std::filesystem::exists(downloaded, error)) {
-    if (auto opened = Bundle::Open(downloaded, key)) return opened;
-  }
-  return Bundle::Open(shipped, key);
 }
 
 }  // namespace
@@ -120,10 +120,7 @@ void AssetBundleManager::Update() {
 }
 
 Pending<std::shared_ptr<Bundle::Opened>> AssetBundleManager::Open(const std::string& name) {
-  if (!IsPlainFileName(name)) return LoadAside([] { return std::shared_ptr<Bundle::Opened>(); });
-  return LoadAside([downloaded = GetPersistentDataPath(name),
-                    shipped = GetStreamingAssetsFilePath(name),
-                    key = Bundle::Key()] { return OpenFiles(downloaded, shipped, key); });
+  return LoadAside([name, sources = Sources()] { return OpenBundle(name, sources); });
 }
 
 void AssetBundleManager::TakeOpened() {

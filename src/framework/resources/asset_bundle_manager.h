@@ -33,8 +33,10 @@ class AssetBundleAsyncLoader {
 /// once no load needs it.
 class AssetBundleManager final : public BehaviourSingleton<AssetBundleManager> {
  public:
-  /// Reads the manifest and the asset map; it comes before the first load. When one of them cannot
-  /// be read it quits the game with a message, and start-up must not go on.
+  /// Reads the manifest and the asset map, each a downloaded copy before the shipped one; it comes
+  /// before the first load. They are small and the loads need them at once, so this reads them in
+  /// the calling frame. When one of them cannot be read it quits the game with a message, and
+  /// start-up must not go on.
   [[nodiscard]] bool Initialize();
 
   AssetBundleAsyncLoader LoadAssetBundleAsync(const std::string& name);

@@ -63,7 +63,8 @@ Checked CheckPicture(const std::string& url, std::string bytes,
   return {.ok = true, .picture = FromOutside(url, std::move(bytes))};
 }
 
-/// A cache file is a PNG that this wrote, which may have been damaged since.
+/// The cache's PNG of a picture, which may have been damaged since it was written, or the file
+/// that a `file://` URL names, a PNG or a JPEG.
 Checked ReadCachedPicture(const std::string& url, const std::filesystem::path& file) {
   std::string bytes = FileUtils::SafeReadAllText(file).value_or("");
   if (!Bitmap::IsSound(bytes)) {
@@ -211,16 +212,18 @@ void LoadImageMgr::Check(Download& download) {
     return;
   }
   const std::string& url = download.url;
+  // Those who follow the download ask only for its progress, so the check takes the body itself.
+  std::string bytes = download.transfer->TakeBody();
   if (download.kind == Kind::Picture) {
     download.check =
-        LoadAside([url, bytes = response.body, file = CachedPictureFile(url)]() mutable {
+        LoadAside([url, bytes = std::move(bytes), file = CachedPictureFile(url)]() mutable {
           return CheckPicture(url, std::move(bytes), file);
         });
   } else {
-    download.check = LoadAside(
-        [url, bytes = response.body, key = Bundle::Key(), file = CachedBundleFile(url)]() mutable {
-          return CheckBundle(url, std::move(bytes), key, file);
-        });
+    download.check = LoadAside([url, bytes = std::move(bytes), key = Bundle::Key(),
+                                file = CachedBundleFile(url)]() mutable {
+      return CheckBundle(url, std::move(bytes), key, file);
+    });
   }
 }
 

@@ -96,7 +96,10 @@ TEST_F(HttpTest, ReportsProgressAndForgetsADroppedTransfer) {
   dropped.reset();
   server.Release();
   ASSERT_TRUE(RunUntil([&] { return kept->IsDone(); }));
-  EXPECT_EQ(kept->response().body.size(), 1000u);
+  EXPECT_EQ(kept->TakeBody().size(), 1000u);
+  // Which leaves it done, and ended well, for whoever else asks.
+  EXPECT_TRUE(kept->IsDone() && kept->response().ok());
+  EXPECT_EQ(kept->response().body, "");
   EXPECT_FALSE(GetHttp().IsBusy());
 }
 

@@ -14,6 +14,7 @@ namespace {
 using AssetBundleUtility::GetPersistentDataPath;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// "menu" needs "skin"; it, "skin" and "table" need "common".
 class BundleLoading : public EngineTest {
@@ -86,9 +87,20 @@ TEST_F(BundleLoading, FailedBundleEndsItsLoadWithoutCountingAsLoaded) {
   ReplaceFile(GetPersistentDataPath("menu.ab"), BundleWith("menu", "mended"));
   Load("menu.ab");
   EXPECT_EQ(Text("menu/a.txt"), "mended");
+
+  // The shipped "common.ab", by a name that is not a plain file name.
+  Load("../AssetBundles/common.ab");
+  EXPECT_EQ(Text("common/a.txt"), "none");
 }
 
 TEST_F(BundleLoading, DownloadedBundleWinsUnlessItIsDamaged) {
+  // A folder in its place is no bundle, and no fault either.
+  create_directories(GetPersistentDataPath("common.ab"));
+  Load("common.ab");
+  EXPECT_EQ(Text("common/a.txt"), "shipped");
+  EXPECT_THAT(log.Problems(), IsEmpty());
+  remove(GetPersistentDataPath("common.ab"));
+
   const std::string newer = BundleWith("common", "downloaded");
   for (const auto& [file, text] : {std::pair{newer, "downloaded"}, {newer.substr(1), "shipped"}}) {
     ReplaceFile(GetPersistentDataPath("common.ab"), file);

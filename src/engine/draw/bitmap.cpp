@@ -165,7 +165,9 @@ class PixelSink {
   Bitmap& out_;
   IVec2 origin_{};
   std::vector<Tap> columns_, rows_;
-  std::vector<Vec4> sums_, row_;
+  /// As large as the part's pixels four times over, so given back as the pixels are.
+  std::vector<Vec4, PixelAllocator<Vec4>> sums_;
+  std::vector<Vec4> row_;
 };
 
 // JPEG

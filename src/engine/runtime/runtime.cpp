@@ -1,5 +1,7 @@
 #include "engine/runtime/runtime.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <random>
 #include <stdexcept>
@@ -27,6 +29,12 @@ std::uint64_t FreshSeed() {
   return std::uint64_t{device()} << 32 | device();
 }
 
+/// Blocks of more than this many bytes get pages of their own, which go back to the system as soon
+/// as they are freed. The C library would otherwise raise this bound to the largest block freed so
+/// far, and keep the room of every smaller block in the heap of the thread that freed it, so that
+/// checking or decoding one large picture would cost megabytes for good.
+constexpr int kOwnPagesFrom = 128 << 10;
+
 }  // namespace
 
 std::filesystem::path DefaultContentDir() {
@@ -40,6 +48,7 @@ Runtime::Runtime(RuntimeOptions options)
       scene_(std::make_unique<Scene>()) {
   if (current) throw std::logic_error("a Runtime exists already");
   current = this;
+  mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
   try {
     StartServices();
   } catch (...) {

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/draw/gl/video_memory.h"
 #include "engine/runtime/service.h"
+#include "engine/storage/files.h"
 
 namespace vorqa::engine {
 
@@ -38,7 +39,7 @@ void Texture::Unload() const { placement_.reset(); }
 
 Bitmap Texture::ReadPixels() const {
   if (pixels_.size() == pixelSize_) return pixels_;
-  if (std::optional<Bitmap> decoded = Bitmap::Decode(encoded_)) return std::move(*decoded);
+  if (std::optional<Bitmap> decoded = Decode({})) return std::move(*decoded);
   LogError("The picture {} is damaged", path());
   return Bitmap(pixelSize_);
 }
@@ -49,9 +50,27 @@ Bitmap Texture::ReadPixels(const Held& held) const {
   const Vec2 size(pixelSize_);
   const Rect from{Vec2(held.part.min.x, 1 - held.part.max.y) * size,
                   Vec2(held.part.max.x, 1 - held.part.min.y) * size};
-  if (auto decoded = Bitmap::Decode(encoded_, {from, held.size})) return std::move(*decoded);
+  if (auto decoded = Decode(Bitmap::Part{from, held.size})) return std::move(*decoded);
   LogError("The picture {} is damaged", path());
   return Bitmap(held.size);
+}
+
+void Texture::ReadFrom(std::filesystem::path file) {
+  file_ = std::move(file);
+  std::string().swap(encoded_);  // an empty string assigned would leave it its room
+}
+
+std::optional<Bitmap> Texture::Decode(const std::optional<Bitmap::Part>& part) const {
+  std::string read;
+  if (!file_.empty()) {
+    try {
+      read = ReadFile(file_);
+    } catch (const std::exception& error) {
+      LogError("{}", error.what());
+    }
+  }
+  const std::string_view encoded = file_.empty() ? std::string_view(encoded_) : read;
+  return part ? Bitmap::Decode(encoded, *part) : Bitmap::Decode(encoded);
 }
 
 // The parts are widened to whole pixels of the picture, so that a picture shown whole is kept

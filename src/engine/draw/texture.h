@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/assets/asset.h"
@@ -46,6 +48,10 @@ class Texture : public Asset {
   /// showing needs; it is decoded again when that grows. Others hold all of their pixels.
   void ShowAt(Vec2 pixels, Rect part = {{0, 0}, {1, 1}}) const;
   const Held& held() const { return held_; }
+
+  /// Lets go of the file's bytes, which are read from `file` again whenever the picture is
+  /// decoded. Only before the picture is shared.
+  void ReadFrom(std::filesystem::path file);
   std::string EncodePng() const { return ReadPixels().EncodePng(); }
   /// Says that it will soon be drawn, so that another thread can decode it meanwhile. One that a
   /// frame or two will draw goes ahead of what was preloaded before.
@@ -59,7 +65,12 @@ class Texture : public Asset {
  private:
   friend class Atlas;
 
+  /// The file's pixels, or a part of them.
+  std::optional<Bitmap> Decode(const std::optional<Bitmap::Part>& part) const;
+
+  /// The bytes of the file, or where they are read from.
   std::string encoded_;
+  std::filesystem::path file_;
   Bitmap pixels_;
   IVec2 pixelSize_{};
   Holds holds_ = Holds::AllPixels;

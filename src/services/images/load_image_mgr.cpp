@@ -17,6 +17,8 @@ constexpr float kPictureTimeout = 10;  // seconds
 constexpr float kBundleTimeout = 15;
 constexpr std::string_view kFileScheme = "file://";
 constexpr std::string_view kPngSignature = "\x89PNG";
+/// A picture's file of more than this is not held in memory but read from the cache again.
+constexpr std::size_t kLargestFileHeld = 1 << 20;
 /// Card face pieces that one frame places on the shared page, at about 15 µs each here.
 constexpr std::size_t kPiecesPerFrame = 8;
 
@@ -38,29 +40,35 @@ struct Checked {
 /// Downloads of one URL under two uids write the same file, through the same temporary name.
 std::mutex cacheWriting;
 
-void WriteCacheFile(const std::filesystem::path& file, std::string_view bytes) {
+bool WriteCacheFile(const std::filesystem::path& file, std::string_view bytes) {
   const std::lock_guard lock(cacheWriting);
-  FileUtils::SafeWriteAllBytes(file, bytes);
+  return FileUtils::SafeWriteAllBytes(file, bytes);
 }
 
-/// A picture from outside may be far larger than the screen, so it keeps only what shows.
-std::shared_ptr<Texture> FromOutside(const std::string& url, std::string bytes) {
-  return std::make_shared<Texture>(url, std::move(bytes), 1, Texture::Holds::WhatIsShown);
+/// A picture from outside may be far larger than the screen, so it keeps only what shows, and a
+/// large file is read again from `file`, if there is one, whenever it is decoded.
+std::shared_ptr<Texture> FromOutside(const std::string& url, std::string bytes,
+                                     const std::filesystem::path& file) {
+  const bool isLarge = bytes.size() > kLargestFileHeld;
+  auto picture = std::make_shared<Texture>(url, std::move(bytes), 1, Texture::Holds::WhatIsShown);
+  if (isLarge && !file.empty()) picture->ReadFrom(file);
+  return picture;
 }
 
 /// Decodes the picture to see that it is sound, and then keeps it as the PNG of the cache: a PNG as
 /// it came, and a JPEG made one from all of its pixels.
 Checked CheckPicture(const std::string& url, std::string bytes,
                      const std::filesystem::path& cacheFile) {
+  bool isCached = false;
   if (bytes.starts_with(kPngSignature)) {
     if (!Bitmap::IsSound(bytes)) return {};
-    WriteCacheFile(cacheFile, bytes);
+    isCached = WriteCacheFile(cacheFile, bytes);
   } else {
     const std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
     if (!pixels) return {};
-    WriteCacheFile(cacheFile, pixels->EncodePng());
+    isCached = WriteCacheFile(cacheFile, pixels->EncodePng());
   }
-  return {.ok = true, .picture = FromOutside(url, std::move(bytes))};
+  return {.ok = true, .picture = FromOutside(url, std::move(bytes), isCached ? cacheFile : "")};
 }
 
 /// The cache's PNG of a picture, which may have been damaged since it was written, or the file
@@ -71,7 +79,7 @@ Checked ReadCachedPicture(const std::string& url, const std::filesystem::path& f
     LogWarning("{} is no picture", file.string());
     return {};
   }
-  return {.ok = true, .picture = FromOutside(url, std::move(bytes))};
+  return {.ok = true, .picture = FromOutside(url, std::move(bytes), file)};
 }
 
 /// Opens the bundle to see that it is sound, and then keeps it as it came.

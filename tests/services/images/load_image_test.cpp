@@ -96,6 +96,43 @@ TEST_F(ImageCache, DownloadOutlivesItsCaller) {
   EXPECT_NE(GetModel<shell::HallModel>()->NowMainBgId, 12);
 }
 
+/// Noise, which a PNG cannot make much smaller than its pixels.
+Bitmap Noise(IVec2 size, std::uint32_t seed) {
+  Bitmap noise(size);
+  for (int y = 0; y < size.y; ++y) {
+    for (Pixel& pixel : std::span(noise.Row(y), size.x)) {
+      seed = seed * 1664525 + 1013904223;
+      pixel = Pixel(seed >> 24, seed >> 16, seed >> 8, 255);
+    }
+  }
+  return noise;
+}
+
+// A large file is not held in memory, but read again from the cache whenever it is decoded, after
+// a download and after a restart alike. A small one is held.
+TEST_F(ImageCache, ALargePictureIsReadFromTheCacheWhenItIsDecoded) {
+  const Bitmap large = Noise({800, 600}, 1), other = Noise({800, 600}, 2);
+  server.Serve("/large", large.EncodePng());
+  const std::string address = server.Url("/large");
+  const std::filesystem::path file = LoadImageMgr::CachedPictureFile(address);
+  for (const bool isRestarted : {false, true}) {
+    if (isRestarted) {
+      ReplaceFile(file, large.EncodePng());
+      Restart();
+    }
+    const auto picture = Picture(address);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->ReadPixels() == large);
+    ReplaceFile(file, other.EncodePng());
+    EXPECT_TRUE(picture->ReadPixels() == other) << isRestarted;
+  }
+  EXPECT_EQ(server.Requests("/large").size(), 1u);
+
+  const auto small = Picture(url);
+  ReplaceFile(LoadImageMgr::CachedPictureFile(url), other.EncodePng());
+  EXPECT_EQ(small->ReadPixels().size(), IVec2(3, 2));
+}
+
 TEST_F(ImageCache, FailedOrUndecodableDownloadIsNeitherKeptNorAnnounced) {
   server.Serve("/page", "<html>");
   server.Serve("/cut", png.substr(0, png.size() / 2));

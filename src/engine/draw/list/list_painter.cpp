@@ -117,10 +117,11 @@ void ListPainter::Quads(const Texture* texture, std::span<const Vertex> vertices
   }
 }
 
-Vec2 ListPainter::OnScreen(Vec2 size) const {
-  const Vec2 toPixels = ScreenSize() / 2.f / toScreen_[3].z;
-  return size * Vec2(glm::length(Vec2(toScreen_[0]) * toPixels),
-                     glm::length(Vec2(toScreen_[1]) * toPixels));
+Vec2 ListPainter::OnScreen(Vec2 size) const { return size * PixelsPerUnit(ScreenSize()); }
+
+Vec2 ListPainter::PixelsPerUnit(Vec2 screen) const {
+  const Vec2 toPixels = screen / 2.f / toScreen_[3].z;
+  return {glm::length(Vec2(toScreen_[0]) * toPixels), glm::length(Vec2(toScreen_[1]) * toPixels)};
 }
 
 ListPainter::Corners ListPainter::CornersOf(const Rect& rect, Pixel color, const Rect& uv) const {
@@ -150,10 +151,7 @@ bool ListPainter::IsTurned() const {
 void ListPainter::EmitSmoothed(const Texture* texture, const Rect& rect, Pixel color) {
   const Vec2 size = rect.Size();
   if (size.x <= 0 || size.y <= 0) return;
-  const Vec2 toPixels = pixels_ / 2.f / toScreen_[3].z;
-  const Vec2 pixelsPerUnit(glm::length(Vec2(toScreen_[0]) * toPixels),
-                           glm::length(Vec2(toScreen_[1]) * toPixels));
-  const Vec2 half = glm::min(0.5f / pixelsPerUnit, size / 2.f);
+  const Vec2 half = glm::min(0.5f / PixelsPerUnit(pixels_), size / 2.f);
 
   const Corners inner =
       CornersOf({rect.min + half, rect.max - half}, color, {half / size, 1.f - half / size});

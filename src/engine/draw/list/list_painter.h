@@ -31,6 +31,8 @@ class ListPainter final : public Painter {
 
   Corners CornersOf(const Rect& rect, Pixel color, const Rect& uv) const;
   Pixel Faded(Color color) const;
+  /// Pixels of a screen of that many that one unit of the node's space spans, at its origin.
+  Vec2 PixelsPerUnit(Vec2 screen) const;
   bool IsTurned() const;
   void EmitSmoothed(const Texture* texture, const Rect& rect, Pixel color);
   void Emit(const Texture* texture, const Corners& corners);

@@ -1,5 +1,7 @@
 #include "support/pictures.h"
 
+#include <span>
+
 #include "engine/draw/effects/render_texture.h"
 #include "engine/storage/files.h"
 
@@ -23,6 +25,17 @@ void SaveScreenshot(const std::filesystem::path& file) {
 
 std::shared_ptr<Texture> PlainTexture(unsigned rgb, IVec2 size) {
   return std::make_shared<Texture>("plain", Bitmap(size, ToPixel(rgb)));
+}
+
+Bitmap Noise(IVec2 size, std::uint32_t seed) {
+  Bitmap noise(size);
+  for (int y = 0; y < size.y; ++y) {
+    for (Pixel& pixel : std::span(noise.Row(y), size.x)) {
+      seed = seed * 1664525 + 1013904223;
+      pixel = Pixel(seed >> 24, seed >> 16, seed >> 8, 255);
+    }
+  }
+  return noise;
 }
 
 ::testing::Matcher<Pixel> IsRgb(unsigned rgb, int tolerance) { return IsNear(rgb, tolerance); }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -14,6 +15,9 @@ Bitmap Screenshot();
 
 /// Saves the screen as a PNG file, to be looked at.
 void SaveScreenshot(const std::filesystem::path& file);
+
+/// Opaque noise, which no encoder can make much smaller than its pixels; each seed gives its own.
+Bitmap Noise(IVec2 size, std::uint32_t seed = 1);
 
 /// A picture of one colour.
 std::shared_ptr<Texture> PlainTexture(unsigned rgb, IVec2 size = {100, 100});

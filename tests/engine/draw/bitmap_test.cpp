@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "pack/lib/jpeg_writer.h"
+#include "support/pictures.h"
 #include "support/png_bytes.h"
 
 namespace vorqa::test {
@@ -473,14 +474,7 @@ TEST(BitmapDecodeTest, APartIsDecodedAtItsOwnSizeAsTheMeanOfWhatItCovers) {
 }
 
 TEST(BitmapDecodeTest, AnEncodedPngDecodesToTheSamePixels) {
-  Bitmap noise({300, 200});
-  std::uint32_t state = 1;
-  for (int y = 0; y < 200; ++y) {
-    for (Pixel& pixel : std::span(noise.Row(y), 300)) {
-      state = state * 1664525 + 1013904223;
-      pixel = Pixel(state >> 24, state >> 16, state >> 8, 255);
-    }
-  }
+  Bitmap noise = Noise({300, 200});
   Bitmap translucent = noise;
   for (int y = 0; y < 200; ++y) {
     for (Pixel& pixel : std::span(translucent.Row(y), 300)) {

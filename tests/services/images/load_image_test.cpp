@@ -96,18 +96,6 @@ TEST_F(ImageCache, DownloadOutlivesItsCaller) {
   EXPECT_NE(GetModel<shell::HallModel>()->NowMainBgId, 12);
 }
 
-/// Noise, which a PNG cannot make much smaller than its pixels.
-Bitmap Noise(IVec2 size, std::uint32_t seed) {
-  Bitmap noise(size);
-  for (int y = 0; y < size.y; ++y) {
-    for (Pixel& pixel : std::span(noise.Row(y), size.x)) {
-      seed = seed * 1664525 + 1013904223;
-      pixel = Pixel(seed >> 24, seed >> 16, seed >> 8, 255);
-    }
-  }
-  return noise;
-}
-
 // A large file is not held in memory, but read again from the cache whenever it is decoded, after
 // a download and after a restart alike. A small one is held.
 TEST_F(ImageCache, ALargePictureIsReadFromTheCacheWhenItIsDecoded) {
